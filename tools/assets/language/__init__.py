@@ -1,0 +1,5 @@
+"""String tables, fonts and the images that are made from text."""
+
+
+def jobs(folders):
+    return []
