@@ -20,7 +20,9 @@ def main():
     options = parser.parse_args()
     folders = Folders(options.source.resolve(), options.build.resolve())
     try:
-        Build(folders).run([job for kind in (music, language, art) for job in kind.jobs(folders)])
+        jobs = music.jobs(folders) + language.jobs(folders)
+        jobs += art.jobs(folders, [output for job in jobs for output in job.outputs])
+        Build(folders).run(jobs)
     except AssetError as error:
         sys.exit(f"assets: {error}")
 
