@@ -1,0 +1,17 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET glesv2 libpng freetype2 harfbuzz)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal libmpg123)
+pkg_check_modules(Data REQUIRED IMPORTED_TARGET sqlite3 RapidJSON tinyxml2)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip zlib)
+
+# Only the JNI headers are needed to build: the launcher loads the JVM, if any, at run time.
+find_package(Java 17 REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(GET javac PARENT_PATH java_bin)
+cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
+add_library(Jni INTERFACE)
+target_include_directories(Jni SYSTEM INTERFACE ${JAVA_HOME}/include ${JAVA_HOME}/include/linux)

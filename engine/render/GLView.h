@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct ContextAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 0;
+    int stencil = 8;
+    int samples = 0;
+};
+
+/// A resizable window with an OpenGL ES 2 context. It shows the whole design area, scaled
+/// uniformly and centred.
+class GLView : public Object {
+public:
+    /// For the views made afterwards.
+    static void setContextAttributes(const ContextAttributes& attributes);
+
+    /// Null, with the reason in `lastError`, when there is no display.
+    static GLView* create(const std::string& title, Size frameSize);
+    static std::string lastError();
+
+    /// The drawable area, in pixels.
+    Size frameSize() const;
+    /// The frame's size at creation until it is set.
+    Size designResolution() const;
+    void setDesignResolution(Size size);
+    /// From window coordinates, whose origin is at the top left.
+    Vec2 toDesign(Vec2 windowPoint) const;
+    /// The pixels that the design area covers, from the bottom left.
+    Rect viewport() const;
+
+    void setIcon(const Image& icon);
+    /// Shows what was drawn.
+    void present();
+    /// Reads back what was drawn, as an opaque picture.
+    Image capture() const;
+};
+
+}  // namespace engine

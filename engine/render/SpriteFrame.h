@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A named rectangle of a texture.
+class SpriteFrame : public Object {
+public:
+    /// `pixels` is measured from the texture's top left; `density` is pixels for each point.
+    SpriteFrame(std::string name, Texture* texture, Rect pixels, float density = 1);
+
+    /// A whole image file; null, with a warning, when it cannot be loaded.
+    static SpriteFrame* fromFile(const std::string& path);
+
+    const std::string& name() const { return m_name; }
+    Texture& texture() const { return *m_texture; }
+    Rect pixels() const { return m_pixels; }
+    /// In points.
+    Size size() const { return m_pixels.size() * (1 / m_density); }
+
+private:
+    std::string m_name;
+    Ref<Texture> m_texture;
+    Rect m_pixels;
+    float m_density;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+/// The frames of the loaded sprite sheets, by name. Of two sheets with the same frame name the
+/// one loaded last holds.
+class SpriteFrameCache {
+public:
+    /// Does nothing for a sheet that is loaded; warns about a missing or damaged one.
+    void loadSheet(const std::string& path);
+    /// Does nothing for a sheet that is not loaded. Sprites keep the frames that they show.
+    void unloadSheet(const std::string& path);
+
+    /// Null when there is no such frame.
+    SpriteFrame* find(const std::string& name) const;
+    /// Like `find`, with a warning for a missing frame.
+    SpriteFrame* require(const std::string& name) const;
+};
+
+SpriteFrameCache& spriteFrames();
+
+}  // namespace engine

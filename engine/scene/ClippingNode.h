@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows its children only where its stencil, a node in its own space, is opaque enough.
+class ClippingNode : public Node {
+public:
+    ClippingNode(Node* stencil, float alphaThreshold);
+};
+
+}  // namespace engine

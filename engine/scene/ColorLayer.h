@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// A layer filled with one colour.
+class ColorLayer : public Layer {
+public:
+    ColorLayer(Color color, std::uint8_t opacity);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+/// A picture that `setSize` stretches while its corners keep their shape. Corners shrink only
+/// when the size has no room for them.
+class NineSliceSprite : public Sprite {
+public:
+    /// `capInsets` is the stretching middle, in points from the frame's top left; an empty
+    /// rectangle means the middle third.
+    NineSliceSprite(SpriteFrame* frame, Rect capInsets);
+
+    static NineSliceSprite* fromFrame(const std::string& frameName, Rect capInsets = {});
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The key-value store that outlives the process. Until it is opened it lives in memory. A value
+/// of another type than the one asked for reads as the fallback.
+class Settings {
+public:
+    /// Opens or creates the file. One that cannot be read is set aside under another name.
+    void open(const std::string& path);
+    void close();
+    /// Receives a sentence for the player when the store was set aside or cannot be written;
+    /// trouble from before the call is reported at once.
+    void setTroubleHandler(std::function<void(const std::string&)> handler);
+
+    bool getBool(const std::string& key, bool fallback) const;
+    int getInt(const std::string& key, int fallback) const;
+    std::string getString(const std::string& key, const std::string& fallback) const;
+    /// The value written as JSON; nothing when the key is absent.
+    std::optional<std::string> describe(const std::string& key) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// Stores what was set since the last commit as one transaction. The director calls this
+    /// after every tick and event; it costs nothing when nothing was set.
+    void commit();
+    /// Commits and waits for the disk; false when that failed.
+    bool flush();
+};
+
+Settings& settings();
+
+}  // namespace engine
