@@ -8,8 +8,6 @@ from jobs import AssetError
 
 from .faces import width
 
-WIDEST_NUMBER = "888"
-
 
 @dataclass(frozen=True)
 class Place:
@@ -19,6 +17,7 @@ class Place:
     size: int
     room: int
     lines: int
+    digits: int
 
 
 def read_places(file, keys):
@@ -27,7 +26,7 @@ def read_places(file, keys):
     with open(file, newline="", encoding="utf-8") as rows:
         for row in csv.DictReader(rows):
             try:
-                measures = [int(row[column]) for column in ("size", "room", "lines")]
+                measures = [int(row[column]) for column in ("size", "room", "lines", "digits")]
                 matches = [[key for key in keys if fnmatchcase(key, pattern)]
                            for pattern in row["keys"].split()]
             except (ValueError, KeyError, TypeError) as error:
@@ -47,7 +46,7 @@ def require_fit(file, table, places):
 def _faults(table, place):
     name = " and ".join(place.keys)
     text = " %d ".join(table[key] for key in place.keys)
-    lines = text.replace("%d", WIDEST_NUMBER).split("\n")
+    lines = text.replace("%d", "0" * place.digits).split("\n")
     if len(lines) > place.lines:
         yield f"{name} has {len(lines)} lines, with room for {place.lines}"
     widest = round(max(width(line, place.size) for line in lines))
