@@ -60,12 +60,12 @@ def _draw(character, size, tracking=0):
 
 
 def _kernings(characters, size):
-    font = LATIN.open()
-    names = font.getBestCmap()
-    codes = {names[ord(each)]: ord(each) for each in sorted(characters, reverse=True)}
-    scale = size / font["head"].unitsPerEm
-    scaled = [(codes[first], codes[second], round(amount * scale))
-              for (first, second), amount in kerning.pairs(font, set(codes)).items()]
+    with LATIN.open() as font:
+        names = font.getBestCmap()
+        codes = {names[ord(each)]: ord(each) for each in sorted(characters, reverse=True)}
+        scale = size / font["head"].unitsPerEm
+        scaled = [(codes[first], codes[second], round(amount * scale))
+                  for (first, second), amount in kerning.pairs(font, set(codes)).items()]
     return sorted(entry for entry in scaled if entry[2] != 0)
 
 

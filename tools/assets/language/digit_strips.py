@@ -22,7 +22,7 @@ class Strip:
 
 STRIPS = {
     "Num_Game_Score.png": Strip((60, 80), (60, 69), 4),
-    "Num_Over_Score.png": Strip((60, 90), (61, 77), 5),
+    "Num_Over_Score.png": Strip((60, 90), (60, 75), 4),
     "Num_Relive_Timer.png": Strip((80, 100), (62, 74), 4),
     # The game asks for the plus sign as "/", the character before "0".
     "long_tile_score.png": Strip((51, 87), (51, 62), 3, "+" + string.digits),
@@ -41,7 +41,6 @@ def write(strip, output):
 
 
 def _draw(character, strip):
-    """Centres the character's ink across its cell, so that a narrow "1" leaves no one-sided gap."""
     from PIL import Image, ImageDraw
 
     font = LATIN.at(DRAWING_SIZE)
@@ -50,6 +49,4 @@ def _draw(character, strip):
     height = round(capital * strip.cell[1] / strip.digit[1])
     canvas = Image.new("L", (width, height))
     ImageDraw.Draw(canvas).text((width / 2, (height + capital) / 2), character, 255, font, "ms")
-    left, _, right, _ = canvas.getbbox()
-    shift = (left + right - width) // 2
-    return canvas.crop((shift, 0, shift + width, height)).resize(strip.cell, Image.Resampling.BOX)
+    return canvas.resize(strip.cell, Image.Resampling.BOX)

@@ -35,7 +35,8 @@ class Face:
 
     @functools.cache
     def characters(self):
-        mapped = self.open().getBestCmap()
+        with self.open() as font:
+            mapped = font.getBestCmap()
         codes = (code for first, last in self.blocks for code in range(first, last + 1))
         return frozenset(chr(code) for code in codes if code in mapped)
 

@@ -26,12 +26,12 @@ def _write(face, characters, folder):
     options.drop_tables += ["FFTM", "TTFA"]
     if face.right_to_left:
         options.layout_features = []  # Such text reaches the engine shaped already.
-    font = face.open()
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=map(ord, characters))
-    subsetter.subset(font)
-    _set_line_box(font)
-    font.save(folder / face.output)
+    with face.open() as font:
+        subsetter.subset(font)
+        _set_line_box(font)
+        font.save(folder / face.output)
 
 
 def _set_line_box(font):
