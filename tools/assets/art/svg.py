@@ -56,10 +56,15 @@ def inputs(sources, shared):
         source = waiting.pop()
         if source not in found:
             found.add(source)
-            with _blaming(source):
-                paths = re.findall(r'source="([^"{]+)"', source.read_text(encoding="utf-8"))
-            waiting += [shared.parent / path for path in paths]
+            waiting += _embedded_in(source, shared.parent)
     return sorted(found)
+
+
+def _embedded_in(source, folder):
+    """A placeholder in a path stands for every file that it could name."""
+    with _blaming(source):
+        paths = re.findall(r'source="([^"]+)"', source.read_text(encoding="utf-8"))
+    return [file for path in paths for file in folder.glob(PLACEHOLDER.sub("*", path))]
 
 
 def _fill(root, values):
