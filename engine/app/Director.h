@@ -26,7 +26,8 @@ public:
     void setShowsStatistics(bool shows);
 
     Scene* runningScene() const { return m_scene; }
-    /// Takes effect between ticks; of several calls the last one holds.
+    /// Takes effect once the current tick or event has been handled; of several calls the last one
+    /// holds.
     void replaceScene(Scene* scene);
 
     /// A scene of the host's that is drawn above the game's and asked first for input.
@@ -63,6 +64,7 @@ private:
     float m_tickSeconds = 1.0f / 60;
     std::uint64_t m_ticks = 0;
     bool m_animating = true;
+    bool m_handlingEvent = false;
     bool m_ended = false;
 };
 

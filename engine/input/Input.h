@@ -32,12 +32,16 @@ private:
     struct Finger {
         Touch touch;
         std::vector<Target> claimants;
+        const InputListener* captor = nullptr;
     };
     using Phase = InputListener::TouchHandler InputListener::*;
 
     static std::vector<Target> targets();
     static void collect(Node& node, std::vector<Target>& found);
     static void notify(const Target& target, Phase phase, const Touch& touch);
+    template <class Handler, class... Args>
+    static void offerUntilTaken(Handler InputListener::*member, Args... args);
+    bool offer(const Target& target, const Touch& touch);
     Finger* find(int id);
     void lift(int id, Phase phase);
 

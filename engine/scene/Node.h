@@ -21,6 +21,8 @@ class Renderer;
 struct DrawState {
     Transform transform;
     float opacity = 1;
+    /// The part of the opacity that reaches the node's children.
+    float childOpacity = 1;
 };
 
 /// An element of the scene tree: a place, a size and children, with its own actions, timers and
@@ -156,6 +158,9 @@ private:
 
     enum class Stage { Outside, Entered, Settled, Leaving, Exiting };
 
+    bool admitsChildren() const { return isRunning() && m_stage != Stage::Exiting; }
+    void joinScene();
+    void leaveScene(bool withCleanUp);
     void enter();
     void finishEnterTransition();
     void startExitTransition();

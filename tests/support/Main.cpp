@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/Warnings.h"
+
+// The JVM handles segmentation faults of its own.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    testing::InitGoogleTest(&argc, argv);
+    test::watchLog();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,59 @@
+#include "tests/support/Warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "engine/base/Log.h"
+
+namespace test {
+namespace {
+
+struct Record {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;
+};
+
+Record& record() {
+    static auto* instance = new Record;
+    return *instance;
+}
+
+class WarningCheck : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { expectNoWarnings(); }
+};
+
+}  // namespace
+
+void watchLog() {
+    engine::log::setListener([](engine::log::Level level, const std::string& line) {
+        const std::lock_guard lock(record().mutex);
+        record().lines.push_back(line);
+        if (level == engine::log::Level::Warning) record().warnings.push_back(line);
+    });
+    testing::UnitTest::GetInstance()->listeners().Append(new WarningCheck);
+}
+
+int takeWarnings(const std::string& text) {
+    const std::lock_guard lock(record().mutex);
+    const auto matches = [&](const std::string& line) { return line.find(text) != line.npos; };
+    return static_cast<int>(std::erase_if(record().warnings, matches));
+}
+
+void expectNoWarnings() {
+    const std::lock_guard lock(record().mutex);
+    for (const std::string& line : record().warnings) ADD_FAILURE() << "warning: " << line;
+    record().warnings.clear();
+}
+
+std::vector<std::string> loggedLines(const std::string& text) {
+    const std::lock_guard lock(record().mutex);
+    std::vector<std::string> found;
+    for (const std::string& line : record().lines) {
+        if (line.find(text) != line.npos) found.push_back(line);
+    }
+    return found;
+}
+
+}  // namespace test
