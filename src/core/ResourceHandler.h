@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/particle/ParticleSystem.h"
+#include "engine/storage/PropertyList.h"
+
+/// Loads and unloads the sheets and images of screens, and keeps the particle definitions. A
+/// texture that is still shown somewhere is never removed.
+class ResourceHandler {
+public:
+    static ResourceHandler* getInstance();
+
+    void loadParticles();
+    /// From a path such as "particle/block_fly.plist"; null when there is no such file.
+    engine::ParticleSystem* createParticle(const std::string& path) const;
+
+    void toloadPlist(const std::string& sheet);
+    void unloadPlist(const std::string& sheet);
+    /// Unloads during the next tick.
+    void unloadPlistDelay(const std::string& sheet, const std::string& image);
+
+    void toloadImage(const std::string& image);
+    void unloadImage(const std::string& image);
+    /// Unloads during the next tick.
+    void unloadImageDelay(const std::string& image);
+
+private:
+    ResourceHandler() = default;
+    void releaseSheet(const std::string& sheet, const std::string& image);
+
+    std::map<std::string, engine::PropertyMap> m_particles;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/EventData.h"
+
+struct sqlite3;
+
+/// Keeps a row for each timed event in the local database. Every operation opens the file and
+/// closes it again; a failure is logged and reaches no caller.
+class SqlManager {
+public:
+    /// An open database, which closes when this goes.
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    static SqlManager* getInstance();
+
+    /// Creates the file when it is absent; null when it cannot be opened.
+    static Connection initDB();
+    static bool tableIsExist(const Connection& database, const std::string& table);
+
+    static void createEventRecordTable();
+    static void insertEventRecord(const EventData& event);
+    /// Inserts the event when it has no row yet.
+    static void updateEventRecord(const EventData& event);
+    /// Without a row, all numbers are 0 and the box text is empty.
+    static EventData loadEventRecordById(int eventId);
+
+private:
+    SqlManager() = default;
+};
