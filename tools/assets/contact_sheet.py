@@ -52,8 +52,9 @@ def main():
     parser.add_argument("--match", default="*", help="only names like this pattern")
     parser.add_argument("--background", default="#5a5f96")
     options = parser.parse_args()
-    pictures = [p for path in options.built for p in pictures_in(path) if fnmatch(p[0], options.match)]
-    draw_page(pictures, options.background).save(options.page)
+    pictures = [picture for path in options.built for picture in pictures_in(path)]
+    wanted = [(name, image) for name, image in pictures if fnmatch(name, options.match)]
+    draw_page(wanted, options.background).save(options.page)
 
 
 if __name__ == "__main__":

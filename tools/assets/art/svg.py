@@ -40,7 +40,11 @@ def _take_children(root, tag):
 
 def _take_variants(root, source):
     """Maps each picture's name to the values that fill its `{placeholders}`."""
-    variants = {take(v, "name"): v.attrib for v in _take_children(root, "variant")}
+    variants = {}
+    for variant in _take_children(root, "variant"):
+        name = take(variant, "name")
+        require(name not in variants, f'two variants are named "{name}"')
+        variants[name] = variant.attrib
     return variants or {source.stem: {}}
 
 
