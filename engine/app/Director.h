@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -39,8 +40,9 @@ public:
     bool isAnimating() const { return m_animating; }
 
     /// Asks the host to end the program.
-    void end() { m_ended = true; }
-    bool hasEnded() const { return m_ended; }
+    void end(int exitStatus = 0) { m_exitStatus = exitStatus; }
+    bool hasEnded() const { return m_exitStatus.has_value(); }
+    int exitStatus() const { return m_exitStatus.value_or(0); }
 
     /// One step of game time: queued work, actions, timers, then a pending change of scene.
     void tick();
@@ -65,7 +67,7 @@ private:
     std::uint64_t m_ticks = 0;
     bool m_animating = true;
     bool m_handlingEvent = false;
-    bool m_ended = false;
+    std::optional<int> m_exitStatus;
 };
 
 Director& director();
