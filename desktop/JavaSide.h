@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace desktop {
+
+struct Options;
+
+/// The desktop's Java side (desktop/java), running in a JVM inside this process. The JVM is never
+/// shut down and its threads are daemons, so quitting does not wait for it.
+class JavaSide {
+public:
+    /// Call this before the game's launch. Null, with a notice, when there is no JVM to start.
+    static std::unique_ptr<JavaSide> start(const Options& options);
+
+    /// Returns when the Java threads have sent all that they have to send.
+    void waitUntilIdle();
+
+private:
+    JavaSide() = default;
+};
+
+}  // namespace desktop

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The native half of the Java side's billing. Results and prices arrive on Java threads; a poll
+/// on the engine thread has each success granted and then consumes it, and reports each failure.
+class BillManager {
+public:
+    using PurchaseCallback = std::function<void(const std::string& productId)>;
+    using QueryCallback = std::function<void()>;
+
+    /// Any thread may call this.
+    static BillManager* getInstance();
+
+    /// Asks for the prices, once in a run.
+    void queryInAppProductList();
+    /// Has the purchases that were never consumed reported again.
+    void queryInAppStateList();
+    void purchaseInAppProduct(const std::string& productId);
+
+    // Any thread may call these six.
+    /// Code 0 is a success.
+    void onInAppPurchaseResult(int code, const std::string& productId);
+    void saveInAppPrice(const std::string& productId, const std::string& price);
+    /// The formatted prices, in order of arrival.
+    std::vector<std::string> getInAppPriceVec() const;
+    void setInAppPriceVec(std::vector<std::string> prices);
+    /// The product of the last result; empty when that was a failure.
+    std::string getCurInAppId() const;
+    void setCurInAppId(std::string productId);
+
+    /// Grants a purchase. While there is no callback, a purchase stays with the store.
+    const PurchaseCallback& getInAppPurchaseCallback() const { return m_purchased; }
+    void setInAppPurchaseCallback(PurchaseCallback callback) { m_purchased = std::move(callback); }
+    const QueryCallback& getInAppQueryCallback() const { return m_queried; }
+    void setInAppQueryCallback(QueryCallback callback) { m_queried = std::move(callback); }
+    bool getRequestInAppList() const { return m_requestInAppList; }
+    void setRequestInAppList(bool requested) { m_requestInAppList = requested; }
+    bool getRequestSubsList() const { return m_requestSubsList; }
+    void setRequestSubsList(bool requested) { m_requestSubsList = requested; }
+
+private:
+    struct ProductData {
+        std::string productId;
+        std::string price;
+    };
+    struct BillResultStruct {
+        int code;
+        std::string productId;
+    };
+
+    BillManager();
+    void poll();
+    bool hasResults() const;
+    std::optional<BillResultStruct> takeResult();
+    void grant(const std::string& productId) const;
+
+    /// Guards the four members below it.
+    mutable std::mutex m_mutex;
+    std::map<std::string, ProductData> m_products;
+    std::deque<BillResultStruct> m_results;
+    std::vector<std::string> m_prices;
+    std::string m_curInAppId;
+
+    PurchaseCallback m_purchased;
+    QueryCallback m_queried;
+    bool m_requestInAppList = false;
+    bool m_requestSubsList = false;
+    bool m_stateQueryWaits = false;
+};
