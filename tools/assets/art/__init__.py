@@ -1,6 +1,6 @@
 """Images, sprite sheets, particles, layouts, tables and the sample event package."""
 
-from . import images, layouts, particles, sheets, tables
+from . import images, layouts, particles, sample_event, sheets, tables
 
 
 def jobs(folders, made=()):
@@ -20,6 +20,7 @@ def jobs(folders, made=()):
         *particle_jobs,
         *layouts.jobs(folders.source / "layouts", folders.out / "layouts", sheet_lists, files),
         *tables.jobs(folders.source / "tables", folders.out, sheet_lists, files),
+        *sample_event.jobs(folders, shared),
     ]
 
 
