@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -14,12 +16,21 @@ using PropertyMap = std::map<std::string, Property, std::less<>>;
 /// A value of a property list. Asked for another type than its own, it gives the fallback.
 class Property {
 public:
+    using Value =
+        std::variant<std::monostate, bool, double, std::string, PropertyArray, PropertyMap>;
+
+    Property() = default;
+    explicit Property(Value value) : m_value(std::move(value)) {}
+
     bool asBool(bool fallback = false) const;
     double asNumber(double fallback = 0) const;
     std::string asText(const std::string& fallback = {}) const;
     /// Empty for another type.
     const PropertyArray& asArray() const;
     const PropertyMap& asMap() const;
+
+private:
+    Value m_value;
 };
 
 /// The value under a key, or one of no type.

@@ -2,7 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "engine/storage/SettingsFile.h"
 
 namespace engine {
 
@@ -12,6 +16,7 @@ class Settings {
 public:
     /// Opens or creates the file. One that cannot be read is set aside under another name.
     void open(const std::string& path);
+    /// Flushes, and forgets the values.
     void close();
     /// Receives a sentence for the player when the store was set aside or cannot be written;
     /// trouble from before the call is reported at once.
@@ -34,6 +39,23 @@ public:
     void commit();
     /// Commits and waits for the disk; false when that failed.
     bool flush();
+
+private:
+    template <class T>
+    T get(const std::string& key, const T& fallback) const;
+    void set(const std::string& key, SettingValue value);
+
+    SettingsFile::Status load();
+    void reportUnwritable();
+    void report(const std::string& sentence);
+
+    std::string m_path;
+    std::optional<SettingsFile> m_file;
+    SettingValues m_values;
+    std::set<std::string> m_uncommittedKeys;
+    bool m_reportedUnwritable = false;
+    std::function<void(const std::string&)> m_troubleHandler;
+    std::vector<std::string> m_untoldTrouble;
 };
 
 Settings& settings();

@@ -1,0 +1,37 @@
+#include "engine/java/Environment.h"
+
+#include <atomic>
+
+namespace engine::java {
+namespace {
+
+std::atomic<JavaVM*> currentVm;
+
+struct Attachment {
+    JavaVM* vm;
+    ~Attachment() { vm->DetachCurrentThread(); }
+};
+
+}  // namespace
+
+void setVm(JavaVM* vm) {
+    currentVm = vm;
+}
+
+JNIEnv* environment() {
+    JavaVM* vm = currentVm;
+    void* env = nullptr;
+    if (vm && vm->GetEnv(&env, kJniVersion) == JNI_EDETACHED &&
+        vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
+        thread_local const Attachment attachment{vm};
+    }
+    return static_cast<JNIEnv*>(env);
+}
+
+bool clearException(JNIEnv& env) {
+    if (!env.ExceptionCheck()) return false;
+    env.ExceptionClear();
+    return true;
+}
+
+}  // namespace engine::java
