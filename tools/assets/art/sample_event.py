@@ -17,6 +17,8 @@ FOLDER_MODE, FILE_MODE = 0o40755, 0o100644
 
 def jobs(folders, shared):
     source, parts = folders.source / "sample-event", folders.work / PACKAGE
+    if not source.is_dir():
+        return []
     screen_sheet, layout = parts / SCREEN_SHEET, parts / "EventLayerNet.csb"
     layout_inputs = [folders.out / "layouts" / "EventLayer.csb", screen_sheet]
     part_jobs = [
