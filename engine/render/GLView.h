@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -7,6 +8,8 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+class GLContext;
 
 struct ContextAttributes {
     int red = 8;
@@ -28,11 +31,16 @@ public:
     /// Null, with the reason in `lastError`, when there is no display.
     static GLView* create(const std::string& title, Size frameSize);
     static std::string lastError();
+    /// The part of the main display that a window may cover; empty when there is no display.
+    static Size usableScreenSize();
+
+    ~GLView() override;
 
     /// The drawable area, in pixels.
     Size frameSize() const;
     /// The frame's size at creation until it is set.
-    Size designResolution() const;
+    Size designResolution() const { return m_designResolution; }
+    /// Ignores a size without area.
     void setDesignResolution(Size size);
     /// From window coordinates, whose origin is at the top left.
     Vec2 toDesign(Vec2 windowPoint) const;
@@ -44,6 +52,14 @@ public:
     void present();
     /// Reads back what was drawn, as an opaque picture.
     Image capture() const;
+
+private:
+    friend class Renderer;
+
+    GLView(std::unique_ptr<GLContext> context, Size designResolution);
+
+    std::unique_ptr<GLContext> m_context;
+    Size m_designResolution;
 };
 
 }  // namespace engine

@@ -18,10 +18,14 @@ struct Pixel {
 
 /// Pixels in memory, with straight alpha, top row first.
 struct Image {
+    /// A file with a longer side is refused.
+    static constexpr int kLargestSide = 4096;
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
 
+    static Image filled(int width, int height, Pixel pixel = {});
     /// Reads a PNG through the search paths; warns when it is missing or damaged.
     static std::optional<Image> load(const std::string& path);
     bool save(const std::string& path) const;

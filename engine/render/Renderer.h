@@ -1,14 +1,16 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GLView.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-class GLView;
 
 enum class Blend { Normal, Additive };
 
@@ -18,6 +20,19 @@ struct Quad {
     Rect pixels;
 };
 
+/// A point in a node's space, and the place in a texture, in pixels, that is shown there.
+struct Corner {
+    Vec2 point;
+    Vec2 pixel;
+};
+
+/// A convex piece of a picture, by its corners in order; a triangle repeats one. Facets with
+/// the same corners meet without a seam.
+using Facet = std::array<Corner, 4>;
+
+/// The upright facet between two opposite corners.
+Facet facetBetween(const Corner& from, const Corner& to);
+
 /// How a picture is put on the screen.
 struct Paint {
     Color color;
@@ -25,7 +40,8 @@ struct Paint {
     Blend blend = Blend::Normal;
 };
 
-/// Draws with OpenGL ES 2. Consecutive pictures of one texture and blend mode are one draw call.
+/// Collects a frame and hands it to the view when it ends. Consecutive pictures of one texture
+/// are one draw call, whatever their blend modes; what cannot be seen is left out.
 class Renderer {
 public:
     struct Statistics {
@@ -36,14 +52,39 @@ public:
     void beginFrame(const GLView& view);
     void endFrame();
     /// Of the last finished frame.
-    Statistics statistics() const;
+    Statistics statistics() const { return m_statistics; }
 
     void draw(Texture& texture, std::span<const Quad> quads, const Transform& transform,
               const Paint& paint);
+    void draw(Texture& texture, const Facet& facet, const Transform& transform, const Paint& paint);
+    /// Fills a rectangle with colours that blend from its top to its bottom.
+    void fill(const Rect& area, const Transform& transform, const Paint& top, const Paint& bottom);
 
     /// Limits drawing to a box in world space, within the limits pushed before.
     void pushClip(const Rect& worldBox);
     void popClip();
+
+    /// What is drawn from here on is not shown, but makes a mask where its alpha reaches the
+    /// threshold.
+    void beginMask(float alphaThreshold);
+    /// What is drawn from here on is shown only inside that mask and those around it.
+    void applyMask();
+    void endMask();
+
+private:
+    using WorldQuad = std::array<Vertex, 4>;
+
+    void add(Texture* texture, const WorldQuad& quad, bool opaque);
+    void append(Texture* texture, const WorldQuad& quad, bool opaque);
+    bool coversFrame(const WorldQuad& quad) const;
+
+    Ref<const GLView> m_view;
+    DrawList m_list;
+    Limits m_limits;
+    std::vector<Limits> m_outerLimits;
+    /// The box around what has been drawn into the mask that is being made.
+    Rect m_maskBox;
+    Statistics m_statistics;
 };
 
 Renderer& renderer();

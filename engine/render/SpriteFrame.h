@@ -20,6 +20,8 @@ public:
     Rect pixels() const { return m_pixels; }
     /// In points.
     Size size() const { return m_pixels.size() * (1 / m_density); }
+    /// The place in the texture at fractions of the frame's size, from its bottom left.
+    Vec2 pixelAt(Vec2 fractions) const;
 
 private:
     std::string m_name;

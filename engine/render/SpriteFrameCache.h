@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ public:
     SpriteFrame* find(const std::string& name) const;
     /// Like `find`, with a warning for a missing frame.
     SpriteFrame* require(const std::string& name) const;
+
+private:
+    std::vector<SpriteSheet> m_sheets;
 };
 
 SpriteFrameCache& spriteFrames();

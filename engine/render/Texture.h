@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GLContext;
+
 /// A picture on the graphics card, premultiplied. It is uploaded when it is first drawn, so
 /// textures can be made without a view.
 class Texture : public Object {
@@ -14,9 +16,22 @@ public:
     enum class Filter { Linear, Mipmaps };
 
     explicit Texture(Image image, Filter filter = Filter::Linear);
+    ~Texture() override;
 
     /// In pixels.
-    Size size() const;
+    Size size() const { return {float(m_image.width), float(m_image.height)}; }
+    /// Whether every pixel hides what is behind it.
+    bool isOpaque() const { return m_opaque; }
+
+private:
+    friend class GLContext;
+
+    /// Has pixels only while no context holds them.
+    Image m_image;
+    Filter m_filter;
+    bool m_opaque = true;
+    GLContext* m_context = nullptr;
+    unsigned m_handle = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -15,9 +16,12 @@ public:
     Texture* find(const std::string& path) const;
     void remove(const std::string& path);
 
-    std::size_t count() const;
+    std::size_t count() const { return m_textures.size(); }
     /// A line for each texture, with its size and reference count.
     std::string describe() const;
+
+private:
+    std::map<std::string, Ref<Texture>> m_textures;
 };
 
 TextureCache& textures();

@@ -8,6 +8,13 @@ namespace engine {
 class ClippingNode : public Node {
 public:
     ClippingNode(Node* stencil, float alphaThreshold);
+
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<Node> m_stencil;
+    float m_alphaThreshold;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     ColorLayer(Color color, std::uint8_t opacity);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
 };
 
 }  // namespace engine

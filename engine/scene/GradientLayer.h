@@ -8,6 +8,13 @@ namespace engine {
 class GradientLayer : public Layer {
 public:
     GradientLayer(Color top, Color bottom);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Color m_top;
+    Color m_bottom;
 };
 
 }  // namespace engine

@@ -15,6 +15,14 @@ public:
     NineSliceSprite(SpriteFrame* frame, Rect capInsets);
 
     static NineSliceSprite* fromFrame(const std::string& frameName, Rect capInsets = {});
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Rect middle() const;
+
+    Rect m_capInsets;
 };
 
 }  // namespace engine

@@ -24,7 +24,16 @@ public:
     /// 1 for each axis along which a bar grows, 0 for one that is always full.
     void setBarChangeRate(Vec2 rate) { m_barChangeRate = rate; }
 
+    std::string shownImage() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
 private:
+    Corner cornerAt(Vec2 fractions) const;
+    Facet bar() const;
+    Facet wedge(float fromTurn, float toTurn) const;
+
     Ref<Sprite> m_sprite;
     float m_percentage = 0;
     Type m_type = Type::Radial;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
@@ -24,6 +25,13 @@ public:
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
 
     std::string shownImage() const override;
+
+    /// The corner of its picture at fractions of its size. It must have a frame.
+    Corner cornerAt(Vec2 fractions) const;
+
+protected:
+    bool isFlippedX() const { return m_flippedX; }
+    void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     Ref<SpriteFrame> m_frame;

@@ -1,0 +1,204 @@
+#include "engine/render/GLContext.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+void enable(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void bindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void uploadQuadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(6 * Batch::kMostQuads);
+    for (int quad = 0; quad < Batch::kMostQuads; ++quad) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(GLushort(4 * quad + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+Image readPixels(Size size) {
+    Image image = Image::filled(int(size.width), int(size.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+void setScissor(const Rect& clip, Size designSize, const Rect& viewport) {
+    const auto column = [&](float x) {
+        return GLint(std::lround(viewport.x + x * viewport.width / designSize.width));
+    };
+    const auto row = [&](float y) {
+        return GLint(std::lround(viewport.y + y * viewport.height / designSize.height));
+    };
+    glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x),
+              row(clip.top()) - row(clip.y));
+}
+
+void setStencil(const Limits& limits) {
+    const bool paints = limits.effect == Limits::Effect::Paint;
+    const GLenum change = limits.effect == Limits::Effect::WriteMask ? GL_INCR : GL_DECR;
+    enable(GL_STENCIL_TEST, !paints || limits.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, limits.maskDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+    glColorMask(paints, paints, paints, paints);
+}
+
+void drawQuads(std::size_t firstQuad, int count) {
+    const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(4 * firstQuad * sizeof(Vertex) + offset));
+    };
+    point(ShaderProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    point(ShaderProgram::kTexel, 2, GL_FLOAT, offsetof(Vertex, texel));
+    point(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDrawElements(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<GLContext> GLContext::create(SDL_Window* window) {
+    std::unique_ptr<GLContext> context(new GLContext(window));
+    return context->setUp() ? std::move(context) : nullptr;
+}
+
+GLContext::~GLContext() {
+    while (!m_textures.empty()) handBack(*m_textures.back());
+    if (m_handle) SDL_GL_DeleteContext(m_handle);
+    SDL_DestroyWindow(m_window);
+}
+
+bool GLContext::setUp() {
+    m_handle = SDL_GL_CreateContext(m_window);
+    if (!m_handle) return false;
+    for (bool textured : {false, true}) {
+        for (bool testsAlpha : {false, true}) {
+            if (m_shaders[textured][testsAlpha].build({textured, testsAlpha})) continue;
+            SDL_SetError("the graphics driver refused a shader");
+            return false;
+        }
+    }
+    SDL_GL_SetSwapInterval(1);
+    m_mipmapsAnySize = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    uploadQuadIndices();
+    glEnableVertexAttribArray(ShaderProgram::kPosition);
+    glEnableVertexAttribArray(ShaderProgram::kTexel);
+    glEnableVertexAttribArray(ShaderProgram::kColor);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_DITHER);
+    return true;
+}
+
+void GLContext::makeCurrent() {
+    SDL_GL_MakeCurrent(m_window, m_handle);
+}
+
+Size GLContext::frameSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return {float(width), float(height)};
+}
+
+void GLContext::draw(const DrawList& list, const Rect& viewport) {
+    for (const Batch& batch : list.batches) {
+        if (batch.texture && batch.texture->m_context != this) upload(*batch.texture);
+    }
+    makeCurrent();
+    clear(list, viewport);
+    glViewport(GLint(viewport.x), GLint(viewport.y), GLint(viewport.width), GLint(viewport.height));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    const Batch* previous = nullptr;
+    std::size_t firstQuad = 0;
+    for (const Batch& batch : list.batches) {
+        const bool newLimits = !previous || previous->limits != batch.limits;
+        if (newLimits) {
+            setScissor(batch.limits.clip, list.designSize, viewport);
+            setStencil(batch.limits);
+        }
+        if (newLimits || !previous->texture != !batch.texture) useShader(batch, list.designSize);
+        if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture->m_handle);
+        enable(GL_BLEND, !batch.opaque);
+        drawQuads(firstQuad, batch.quads);
+        firstQuad += batch.quads;
+        previous = &batch;
+    }
+}
+
+void GLContext::clear(const DrawList& list, const Rect& viewport) {
+    const bool paintedOver = list.coversFrame && viewport.size() == frameSize();
+    glDisable(GL_SCISSOR_TEST);
+    setStencil({});
+    glClear((paintedOver ? 0 : GL_COLOR_BUFFER_BIT) | (list.usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void GLContext::useShader(const Batch& batch, Size designSize) {
+    const bool testsAlpha = batch.limits.effect == Limits::Effect::WriteMask;
+    m_shaders[batch.texture != nullptr][testsAlpha].use(
+        {2 / designSize.width, 2 / designSize.height}, batch.limits.alphaThreshold);
+}
+
+void GLContext::present() {
+    makeCurrent();
+    SDL_GL_SwapWindow(m_window);
+}
+
+Image GLContext::readFrame() {
+    makeCurrent();
+    return readPixels(frameSize());
+}
+
+void GLContext::upload(Texture& texture) {
+    if (texture.m_context) texture.m_context->handBack(texture);
+    makeCurrent();
+    Image& image = texture.m_image;
+    const bool mipmaps = texture.m_filter == Texture::Filter::Mipmaps && m_mipmapsAnySize;
+    glGenTextures(1, &texture.m_handle);
+    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    image.pixels = std::vector<Pixel>();
+    texture.m_context = this;
+    m_textures.push_back(&texture);
+}
+
+void GLContext::handBack(Texture& texture) {
+    makeCurrent();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_handle, 0);
+    texture.m_image = readPixels(texture.size());
+    glDeleteFramebuffers(1, &framebuffer);
+    discard(texture);
+}
+
+void GLContext::discard(Texture& texture) {
+    makeCurrent();
+    glDeleteTextures(1, &texture.m_handle);
+    texture.m_context = nullptr;
+    std::erase(m_textures, &texture);
+}
+
+}  // namespace engine

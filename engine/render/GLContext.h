@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ShaderProgram.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// A window's GL context and all that lives in it: the shaders, the buffers and the textures that
+/// it has drawn. Only the render module uses it.
+class GLContext {
+public:
+    /// Takes over the window. Null, with the reason in SDL's error, when GL cannot draw in it.
+    static std::unique_ptr<GLContext> create(SDL_Window* window);
+    /// Hands the textures their pixels back, so that they can be drawn in another view.
+    ~GLContext();
+
+    SDL_Window* window() const { return m_window; }
+    /// In pixels.
+    Size frameSize() const;
+
+    void draw(const DrawList& list, const Rect& viewport);
+    void present();
+    /// Rows come bottom first.
+    Image readFrame();
+    /// Frees what a texture holds here.
+    void discard(Texture& texture);
+
+private:
+    explicit GLContext(SDL_Window* window) : m_window(window) {}
+
+    bool setUp();
+    void makeCurrent();
+    void upload(Texture& texture);
+    void handBack(Texture& texture);
+    void clear(const DrawList& list, const Rect& viewport);
+    void useShader(const Batch& batch, Size designSize);
+
+    SDL_Window* m_window;
+    void* m_handle = nullptr;
+    /// By whether they are textured, then by whether they test alpha.
+    std::array<std::array<ShaderProgram, 2>, 2> m_shaders;
+    std::vector<Texture*> m_textures;
+    bool m_mipmapsAnySize = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+/// A file that was deleted after loading is still known by its full path.
+std::string keyOf(const std::string& path) {
+    const std::string fullPath = files::fullPath(path);
+    return fullPath.empty() ? path : fullPath;
+}
+
+}  // namespace
+
+Texture* TextureCache::load(const std::string& path, Texture::Filter filter) {
+    if (Texture* texture = find(path)) return texture;
+    auto image = Image::load(path);
+    if (!image) return nullptr;
+    // Not autoreleased, so that its reference count tells at once who holds it.
+    return m_textures[keyOf(path)] = new Texture(std::move(*image), filter);
+}
+
+Texture* TextureCache::find(const std::string& path) const {
+    const auto found = m_textures.find(keyOf(path));
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(const std::string& path) {
+    m_textures.erase(keyOf(path));
+}
+
+std::string TextureCache::describe() const {
+    std::string lines;
+    for (const auto& [path, texture] : m_textures) {
+        lines += format("%s: %.0f x %.0f, reference count %d\n", path.c_str(),
+                        texture->size().width, texture->size().height, texture->referenceCount());
+    }
+    return lines;
+}
+
+TextureCache& textures() {
+    static TextureCache cache;
+    return cache;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scene/NineSliceSprite.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/SpriteFrameCache.h"
+
+namespace engine {
+namespace {
+
+/// A stretch along one axis.
+struct Span {
+    float from;
+    float to;
+};
+
+/// Where a slice lies in the node, and where in the picture; both in points.
+struct Slice {
+    Span place;
+    Span source;
+};
+
+/// Cuts one axis of a picture `length` long, to be shown `shown` long.
+std::array<Slice, 3> slice(float length, Span middle, float shown, float pixel) {
+    const float from = std::clamp(middle.from, 0.0f, length);
+    const float to = std::clamp(middle.to, from, length);
+    const float caps = from + length - to;
+    const float shrink = caps > shown ? shown / caps : 1;
+    const float start = from * shrink;
+    const float end = std::max(start, shown - (length - to) * shrink);
+    // Filtering would smear the caps' pixels over the ends of a stretched middle.
+    const float margin = shown > length ? std::min(pixel, to - from) / 2 : 0;
+    return {{{{0, start}, {0, from}},
+             {{start, end}, {from + margin, to - margin}},
+             {{end, shown}, {to, length}}}};
+}
+
+}  // namespace
+
+NineSliceSprite::NineSliceSprite(SpriteFrame* frame, Rect capInsets)
+    : Sprite(frame), m_capInsets(capInsets) {}
+
+NineSliceSprite* NineSliceSprite::fromFrame(const std::string& frameName, Rect capInsets) {
+    return make<NineSliceSprite>(spriteFrames().require(frameName), capInsets);
+}
+
+/// In points from the frame's bottom left.
+Rect NineSliceSprite::middle() const {
+    const Size picture = frame()->size();
+    const Size third = picture * (1.0f / 3);
+    if (m_capInsets.size().isEmpty()) return {third.width, third.height, third.width, third.height};
+    return {m_capInsets.x, picture.height - m_capInsets.top(), m_capInsets.width,
+            m_capInsets.height};
+}
+
+void NineSliceSprite::draw(Renderer& renderer, const DrawState& state) {
+    if (!frame() || size().isEmpty()) return;
+    const Size picture = frame()->size();
+    const float pixel = picture.width / frame()->pixels().width;
+    const Rect inner = middle();
+    const auto corner = [&](Vec2 place, Vec2 source) {
+        return Corner{{isFlippedX() ? width() - place.x : place.x, place.y},
+                      frame()->pixelAt({source.x / picture.width, source.y / picture.height})};
+    };
+    const auto columns = slice(picture.width, {inner.x, inner.right()}, width(), pixel);
+    for (const Slice& y : slice(picture.height, {inner.y, inner.top()}, height(), pixel)) {
+        for (const Slice& x : columns) {
+            const Corner from = corner({x.place.from, y.place.from}, {x.source.from, y.source.from});
+            const Corner to = corner({x.place.to, y.place.to}, {x.source.to, y.source.to});
+            renderer.draw(frame()->texture(), facetBetween(from, to), state.transform,
+                          {color(), state.opacity});
+        }
+    }
+}
+
+}  // namespace engine
