@@ -173,8 +173,8 @@ void Renderer::endMask() {
 }
 
 Renderer& renderer() {
-    static Renderer instance;
-    return instance;
+    static auto* instance = new Renderer;
+    return *instance;
 }
 
 }  // namespace engine

@@ -41,8 +41,8 @@ SpriteFrame* SpriteFrameCache::require(const std::string& name) const {
 }
 
 SpriteFrameCache& spriteFrames() {
-    static SpriteFrameCache cache;
-    return cache;
+    static auto* instance = new SpriteFrameCache;
+    return *instance;
 }
 
 }  // namespace engine

@@ -41,8 +41,8 @@ std::string TextureCache::describe() const {
 }
 
 TextureCache& textures() {
-    static TextureCache cache;
-    return cache;
+    static auto* instance = new TextureCache;
+    return *instance;
 }
 
 }  // namespace engine

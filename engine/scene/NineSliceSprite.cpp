@@ -65,7 +65,8 @@ void NineSliceSprite::draw(Renderer& renderer, const DrawState& state) {
     const auto columns = slice(picture.width, {inner.x, inner.right()}, width(), pixel);
     for (const Slice& y : slice(picture.height, {inner.y, inner.top()}, height(), pixel)) {
         for (const Slice& x : columns) {
-            const Corner from = corner({x.place.from, y.place.from}, {x.source.from, y.source.from});
+            const Corner from =
+                corner({x.place.from, y.place.from}, {x.source.from, y.source.from});
             const Corner to = corner({x.place.to, y.place.to}, {x.source.to, y.source.to});
             renderer.draw(frame()->texture(), facetBetween(from, to), state.transform,
                           {color(), state.opacity});

@@ -1,0 +1,145 @@
+#include <cmath>
+
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/GradientLayer.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "tests/engine/render/SmallView.h"
+#include "tests/support/Allocations.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+class Rendering : public SmallView {
+protected:
+    static int quadsDrawn() { return renderer().statistics().vertices / 4; }
+};
+
+TEST_F(Rendering, BlendsNormalAndAdditivePicturesInOneCall) {
+    Texture& texture = solidFrame({4, 4}, {200, 100, 0, 128})->texture();
+    const auto drawAt = [&](float x, const Paint& paint) {
+        const Quad quad{{x, 0, 10, 10}, {0, 0, 4, 4}};
+        renderer().draw(texture, {&quad, 1}, {}, paint);
+    };
+    renderer().beginFrame(view());
+    renderer().fill({0, 0, 100, 100}, {}, {{100, 100, 100}}, {{100, 100, 100}});
+    drawAt(0, {});
+    drawAt(10, {.blend = Blend::Additive});
+    drawAt(20, {.color = {0, 255, 255}, .opacity = 0.5f});
+    renderer().endFrame();
+
+    const Image frame = view().capture();
+    EXPECT_THAT(frame.at(5, 95), looksLike({150, 100, 50}));
+    EXPECT_THAT(frame.at(15, 95), looksLike({200, 150, 100}));
+    EXPECT_THAT(frame.at(25, 95), looksLike({75, 100, 75}));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Rendering, AFadedSpriteBlendsAmongOpaqueOnesOfItsTexture) {
+    addLayer(scene(), kBlue);
+    SpriteFrame* red = solidFrame({4, 4}, kRed);
+    addSprite(red, {0, 0, 10, 10});
+    addSprite(red, {10, 0, 10, 10})->setOpacity(128);
+    addSprite(red, {20, 0, 10, 10});
+    draw();
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+    EXPECT_THAT(pixelAt({15, 5}), looksLike({128, 0, 127}));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Rendering, LeavesOutWhatCannotBeSeen) {
+    SpriteFrame* red = solidFrame({4, 4}, kRed);
+    addSprite(red, {0, 0, 10, 10});
+    addSprite(solidFrame({4, 4}, kBlue), {-5, -5, 110, 110});
+    addSprite(red, {100, 0, 10, 10});
+    addSprite(red, {0, 0, 10, 10})->setOpacity(0);
+    addSprite(red, {0, 0, 10, 10})->setScale(0);
+    addSprite(red, {NAN, 0, 10, 10});
+    addSprite(frameOf({4, 4, {}}), {0, 0, 10, 10});
+    auto* window = fit(scene()->add(make<Node>(), {}), {0, 0, 10, 10});
+    window->setClipsChildren(true);
+    window->add(make<Sprite>(red), {50, 50});
+    draw();
+    EXPECT_EQ(quadsDrawn(), 1);
+    EXPECT_EQ(countPixels(kBlue), 100 * 100);
+}
+
+TEST_F(Rendering, OnlyAWholeOpaqueCoverHidesWhatIsBehindIt) {
+    const std::function<void(Node*)> gaps[] = {[](Node* cover) { cover->setOpacity(254); },
+                                               [](Node* cover) { cover->setX(1); },
+                                               [](Node* cover) {
+                                                   cover->setAnchorPoint(anchor::middle);
+                                                   cover->setPosition({50, 50});
+                                                   cover->setRotation(45);
+                                               }};
+    for (const auto& openGap : gaps) {
+        scene()->removeAllChildren();
+        addLayer(scene(), kRed);
+        openGap(addLayer(scene(), kBlue));
+        draw();
+        EXPECT_GT(pixelAt({0, 0}).r, 0);
+    }
+    scene()->removeAllChildren();
+    draw();
+    EXPECT_EQ(paintedBox(), Rect{}) << "the frame before shows through";
+}
+
+TEST_F(Rendering, ClipsNestAndEnd) {
+    auto* outer = fit(scene()->add(make<Node>(), {}), {10, 10, 50, 50});
+    auto* inner = fit(outer->add(make<Node>(), {}), {30, -20, 50, 50});
+    outer->setClipsChildren(true);
+    inner->setClipsChildren(true);
+    addLayer(inner, kRed)->setPosition({-40, 10});
+    draw();
+    EXPECT_EQ(paintedBox(), (Rect{40, 10, 20, 30}));
+
+    fit(addLayer(scene(), kBlue), {90, 90, 10, 10});
+    draw();
+    EXPECT_EQ(countPixels(kBlue), 100);
+}
+
+TEST_F(Rendering, DrawsMoreQuadsThanOneCallCanIndex) {
+    std::vector<Quad> quads(Batch::kMostQuads, {{0, 0, 1, 1}, {0, 0, 1, 1}});
+    quads.push_back({{9, 9, 1, 1}, {0, 0, 1, 1}});
+    renderer().beginFrame(view());
+    renderer().draw(solidFrame({1, 1}, kRed)->texture(), quads, {}, {});
+    renderer().endFrame();
+    EXPECT_EQ(view().capture().at(9, 90), kRed);
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Rendering, CollectingAFrameOfMovingNodesAllocatesNothing) {
+    SpriteFrame* frame = solidFrame({9, 9}, kRed);
+    auto* mover = scene()->add(make<ClippingNode>(make<Sprite>(frame), 0.5f), {-500, 0});
+    for (int i = 0; i < 200; ++i) mover->addChild(make<NineSliceSprite>(frame, Rect{}));
+    draw();
+    mover->setPosition({50, 50});
+    // Ending the frame is not counted, since the driver allocates as it likes.
+    EXPECT_EQ(countAllocations([] {
+                  renderer().beginFrame(view());
+                  scene()->visit(renderer(), {});
+              }),
+              0);
+    renderer().endFrame();
+    EXPECT_GT(quadsDrawn(), 1800);
+}
+
+TEST_F(Rendering, LayersAreFilledWithTheirColours) {
+    scene()->addChild(make<GradientLayer>(Color{200, 0, 0}, Color{0, 0, 200}));
+    fit(addLayer(scene(), {255, 255, 255, 51}), {50, 0, 50, 100});
+    draw();
+    EXPECT_THAT(pixelAt({10, 99}), looksLike({200, 0, 0}));
+    EXPECT_THAT(pixelAt({10, 25}), looksLike({50, 0, 150}));
+    EXPECT_THAT(pixelAt({60, 0}), looksLike({51, 51, 211}));
+}
+
+TEST_F(Rendering, StatisticsFollowTheFrameBefore) {
+    director().setShowsStatistics(true);
+    const Image first = draw();
+    EXPECT_GT(countPixels(kWhite), 0);
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_NE(draw().pixels, first.pixels);
+}
+
+}  // namespace
