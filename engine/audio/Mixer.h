@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class DecoderThread;
+class SoundBuffer;
+class VoicePool;
+struct Pcm;
 
 using SoundId = int;
 inline constexpr SoundId kNoSound = -1;
@@ -15,6 +25,8 @@ class Mixer {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kBufferFrames = 256;
+    /// One more sound than this takes the place of the oldest that does not loop.
+    static constexpr int kMaxVoices = 64;
 
     /// False, with a notice, when there is no audio device; the game then runs silent.
     bool openDevice();
@@ -31,8 +43,33 @@ public:
     SoundId play(const std::string& path, bool loop = false, float volume = 1);
     /// Does nothing for a sound that has ended.
     void stop(SoundId id);
+    /// Holds the sounds that are playing now where they are.
     void pause();
     void resume();
+    /// How many sounds are playing or paused.
+    int voiceCount();
+
+private:
+    friend Mixer& mixer();
+
+    /// A file that is being decoded.
+    struct Load {
+        bool wanted = true;
+        std::vector<std::function<void(bool)>> callbacks;
+    };
+
+    Mixer();
+    ~Mixer();
+    void shutDown();
+
+    void finishLoad(const std::string& path, const std::optional<Pcm>& pcm);
+    void keep(const std::string& path, const std::optional<Pcm>& pcm);
+
+    std::unique_ptr<VoicePool> m_voices;
+    std::unique_ptr<DecoderThread> m_decoder;
+    std::map<std::string, std::shared_ptr<SoundBuffer>> m_sounds;
+    std::map<std::string, Load> m_loads;
+    std::uint32_t m_device = 0;
 };
 
 Mixer& mixer();

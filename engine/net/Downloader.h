@@ -1,15 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
+
+class Transfer;
 
 struct DownloadTask {
     std::string url;
     std::string storagePath;
     std::string identifier;
+};
+
+struct DownloadError {
+    enum Code {
+        kBadUrl = 1,
+        /// No connection, a stall or a cut-off transfer; the internal code is libcurl's.
+        kNetwork,
+        /// The internal code is the server's status.
+        kHttpStatus,
+        /// The internal code is the system's error number.
+        kWrite,
+    };
+
+    Code code;
+    int internalCode = 0;
+    std::string text;
 };
 
 /// Fetches files over http or https on another thread and reports on the engine thread.
@@ -25,8 +47,11 @@ public:
     };
 
     explicit Downloader(Options options);
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
     ~Downloader();
 
+    /// Creates the folder if need be. A failed task leaves the storage path as it was.
     void download(const DownloadTask& task);
 
     std::function<void(const DownloadTask&, std::int64_t received, std::int64_t expected)>
@@ -34,6 +59,24 @@ public:
     std::function<void(const DownloadTask&)> onSuccess;
     std::function<void(const DownloadTask&, int code, int internalCode, const std::string& text)>
         onError;
+
+private:
+    struct Running {
+        DownloadTask task;
+        std::unique_ptr<Transfer> transfer;
+    };
+    using Slot = std::list<Running>::iterator;
+
+    void startWaitingTasks();
+    void start(Slot slot);
+    void reportProgress(Slot slot, std::int64_t received, std::int64_t expected);
+    void finish(Slot slot, std::optional<DownloadError> error);
+
+    Options m_options;
+    std::deque<DownloadTask> m_waiting;
+    std::list<Running> m_running;
+    /// Reports on their way to the engine thread watch this.
+    std::shared_ptr<void> m_lifetime = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/audio/DecoderThread.h"
+#include "engine/audio/VoicePool.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+void fillDeviceBuffer(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+Mixer::Mixer() : m_voices(VoicePool::create()) {}
+
+Mixer::~Mixer() = default;
+
+bool Mixer::openDevice() {
+    if (m_device != 0) return true;
+    const SDL_AudioSpec wanted{.freq = kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBufferFrames,
+                               .callback = fillDeviceBuffer,
+                               .userdata = this};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
+    }
+    if (m_device == 0) {
+        log::info("No audio device (%s); running without sound.", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(m_device, SDL_FALSE);
+    return true;
+}
+
+void Mixer::closeDevice() {
+    if (m_device == 0) return;
+    SDL_CloseAudioDevice(std::exchange(m_device, 0));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::render(std::span<float> samples) {
+    std::ranges::fill(samples, 0.0f);
+    if (m_voices) m_voices->render(samples);
+}
+
+void Mixer::preload(const std::string& path, std::function<void(bool)> onDone) {
+    if (m_sounds.contains(path)) {
+        if (onDone) post([onDone = std::move(onDone)] { onDone(true); });
+        return;
+    }
+    const auto [load, isNew] = m_loads.try_emplace(path);
+    load->second.wanted = true;
+    if (onDone) load->second.callbacks.push_back(std::move(onDone));
+    if (!isNew) return;
+    if (!m_decoder) m_decoder = std::make_unique<DecoderThread>();
+    m_decoder->decode(files::fullPath(path), [this, path](auto& pcm) { finishLoad(path, pcm); });
+}
+
+void Mixer::unload(const std::string& path) {
+    m_sounds.erase(path);
+    if (const auto load = m_loads.find(path); load != m_loads.end()) load->second.wanted = false;
+    if (m_voices) m_voices->dropEnded();
+}
+
+SoundId Mixer::play(const std::string& path, bool loop, float volume) {
+    // Waiting for the decoder's thread would make the sound late by at least a tick.
+    if (!m_sounds.contains(path)) keep(path, decodeMp3(files::fullPath(path)));
+    const auto sound = m_sounds.find(path);
+    return sound == m_sounds.end() ? kNoSound : m_voices->play(sound->second, loop, volume);
+}
+
+void Mixer::stop(SoundId id) {
+    if (m_voices) m_voices->stop(id);
+}
+
+void Mixer::pause() {
+    if (m_voices) m_voices->pause();
+}
+
+void Mixer::resume() {
+    if (m_voices) m_voices->resume();
+}
+
+int Mixer::voiceCount() {
+    return m_voices ? m_voices->dropEnded() : 0;
+}
+
+void Mixer::shutDown() {
+    closeDevice();
+    m_decoder.reset();
+    m_sounds.clear();
+    m_voices.reset();
+}
+
+void Mixer::finishLoad(const std::string& path, const std::optional<Pcm>& pcm) {
+    const Load load = std::move(m_loads.extract(path).mapped());
+    if (load.wanted && !m_sounds.contains(path)) keep(path, pcm);
+    const bool loaded = m_sounds.contains(path);
+    for (const auto& callback : load.callbacks) callback(loaded);
+}
+
+void Mixer::keep(const std::string& path, const std::optional<Pcm>& pcm) {
+    if (!pcm) {
+        log::warning("The sound %s is missing or damaged", path.c_str());
+    } else if (m_voices) {
+        m_sounds[path] = std::make_shared<SoundBuffer>(*pcm);
+    }
+}
+
+Mixer& mixer() {
+    static Mixer& instance = *new Mixer;
+    // The object outlives `main`, but its threads must end before their libraries are torn down.
+    [[maybe_unused]] static const int registered = std::atexit([] { instance.shutDown(); });
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/net/HttpRequest.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+constexpr long kStatusOk = 200;
+constexpr int kPollMilliseconds = 100;
+
+/// Empty when the address is malformed or has no such part.
+std::string partOf(const std::string& url, CURLUPart which) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK) return {};
+    const std::string text = part;
+    curl_free(part);
+    return text;
+}
+
+bool isLoopback(const std::string& url) {
+    const std::string host = partOf(url, CURLUPART_HOST);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+}  // namespace
+
+bool HttpRequest::accepts(const std::string& url) {
+    const std::string scheme = partOf(url, CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return false;
+    // libcurl forgives a slash too few or too many, and would take a folder for the host.
+    const std::string_view rest = std::string_view(url).substr(scheme.size());
+    return rest.starts_with("://") && !rest.starts_with(":///");
+}
+
+HttpRequest::HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience)
+    : m_file(file), m_patience(patience) {
+    curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(m_easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, receiveHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, receiveBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    if (isLoopback(url)) curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
+    curl_multi_add_handle(m_multi, m_easy);
+}
+
+HttpRequest::~HttpRequest() {
+    curl_multi_remove_handle(m_multi, m_easy);
+    curl_easy_cleanup(m_easy);
+    curl_multi_cleanup(m_multi);
+}
+
+std::optional<DownloadError> HttpRequest::perform(const std::stop_token& stop,
+                                                  const ProgressHandler& onProgress) {
+    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(m_multi); });
+    while (!stop.stop_requested()) {
+        if (const auto result = step(onProgress)) return judge(*result);
+        curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    return judge(CURLE_ABORTED_BY_CALLBACK);
+}
+
+size_t HttpRequest::receiveHeader(char*, size_t, size_t count, void* self) {
+    static_cast<HttpRequest*>(self)->m_lastHeard = Clock::now();
+    return count;
+}
+
+size_t HttpRequest::receiveBody(char* bytes, size_t, size_t count, void* self) {
+    auto& request = *static_cast<HttpRequest*>(self);
+    const size_t written = std::fwrite(bytes, 1, count, &request.m_file);
+    if (written < count) request.m_writeError = errno;
+    request.m_received += static_cast<std::int64_t>(written);
+    request.m_lastHeard = Clock::now();
+    return written;
+}
+
+/// Does what can be done without waiting; gives the result once there is one.
+std::optional<CURLcode> HttpRequest::step(const ProgressHandler& onProgress) {
+    const std::int64_t before = m_received;
+    int count = 0;
+    if (curl_multi_perform(m_multi, &count) != CURLM_OK) return CURLE_FAILED_INIT;
+    if (m_received > before) {
+        curl_off_t expected = -1;
+        curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        onProgress(m_received, expected);
+    }
+    if (const CURLMsg* done = curl_multi_info_read(m_multi, &count)) return done->data.result;
+    // libcurl's own stall check averages over several seconds, and so comes late.
+    if (Clock::now() - m_lastHeard > m_patience) return CURLE_OPERATION_TIMEDOUT;
+    return std::nullopt;
+}
+
+std::optional<DownloadError> HttpRequest::judge(CURLcode result) const {
+    if (m_writeError != 0) return writeError(m_writeError);
+    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
+        return DownloadError{DownloadError::kNetwork, result, curl_easy_strerror(result)};
+    }
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status == kStatusOk) return std::nullopt;
+    return DownloadError{DownloadError::kHttpStatus, static_cast<int>(status),
+                         format("The server answered with status %ld", status)};
+}
+
+DownloadError writeError(int number) {
+    return {DownloadError::kWrite, number, std::generic_category().message(number)};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <stop_token>
+
+#include "engine/net/Downloader.h"
+
+namespace engine {
+
+/// One blocking GET through libcurl, whose body goes into an open file.
+class HttpRequest {
+public:
+    using ProgressHandler = std::function<void(std::int64_t received, std::int64_t expected)>;
+
+    /// Whether this is an http or https address with a host.
+    static bool accepts(const std::string& url);
+
+    /// `patience` is how long the server may stay silent.
+    HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience);
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest();
+
+    /// Nothing when the whole body has arrived. Fails at once when it is asked to stop.
+    std::optional<DownloadError> perform(const std::stop_token& stop,
+                                         const ProgressHandler& onProgress);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static size_t receiveHeader(char* bytes, size_t, size_t count, void* self);
+    static size_t receiveBody(char* bytes, size_t, size_t count, void* self);
+
+    std::optional<CURLcode> step(const ProgressHandler& onProgress);
+    std::optional<DownloadError> judge(CURLcode result) const;
+
+    CURLM* m_multi = curl_multi_init();
+    CURL* m_easy = curl_easy_init();
+    std::FILE& m_file;
+    std::chrono::seconds m_patience;
+    Clock::time_point m_lastHeard = Clock::now();
+    std::int64_t m_received = 0;
+    int m_writeError = 0;
+};
+
+/// The failure of a file operation, from the system's error number.
+DownloadError writeError(int number);
+
+}  // namespace engine

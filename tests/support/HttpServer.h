@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+/// A real HTTP server on the loopback interface. A path without a reply gets 404.
+class HttpServer {
+public:
+    enum class Delivery {
+        Whole,
+        /// Half of the body, then the connection is closed.
+        CutOff,
+        /// Half of the body, then silence.
+        Stall,
+        /// Not even the headers.
+        Silence,
+    };
+
+    struct Reply {
+        std::string body;
+        Delivery delivery = Delivery::Whole;
+        int status = 200;
+        /// Where a redirect leads.
+        std::string location;
+    };
+
+    HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    ~HttpServer();
+
+    /// "http://127.0.0.1:port" and the path, which starts with "/" unless it is empty.
+    std::string url(const std::string& path = {}) const;
+    /// Sets the reply for a path and returns its URL.
+    std::string serve(const std::string& path, Reply reply);
+    /// The paths asked for so far, in order.
+    std::vector<std::string> requests() const;
+
+private:
+    void acceptClients();
+    void answer(int client);
+    Reply takeRequest(const std::string& path);
+
+    int m_socket = -1;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::map<std::string, Reply> m_replies;
+    std::vector<std::string> m_requests;
+    std::vector<int> m_keptWaiting;
+    std::thread m_thread;
+};
+
+}  // namespace test
