@@ -183,6 +183,13 @@ void GLContext::upload(Texture& texture) {
     m_textures.push_back(&texture);
 }
 
+void GLContext::write(const Texture& texture, int x, int y, const Image& patch) {
+    makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+}
+
 void GLContext::handBack(Texture& texture) {
     makeCurrent();
     GLuint framebuffer = 0;

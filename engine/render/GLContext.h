@@ -28,6 +28,8 @@ public:
     void present();
     /// Rows come bottom first.
     Image readFrame();
+    /// Changes part of a texture that it holds.
+    void write(const Texture& texture, int x, int y, const Image& patch);
     /// Frees what a texture holds here.
     void discard(Texture& texture);
 

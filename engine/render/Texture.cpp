@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/render/GLContext.h"
 
 namespace engine {
@@ -18,15 +20,27 @@ std::uint8_t times(int value, int alpha) {
 
 Texture::Texture(Image image, Filter filter)
     : m_image(isWhole(image) ? std::move(image) : Image{}), m_filter(filter) {
-    for (Pixel& p : m_image.pixels) {
-        if (p.a == 255) continue;
-        p = {times(p.r, p.a), times(p.g, p.a), times(p.b, p.a), p.a};
-        m_opaque = false;
-    }
+    premultiply(m_image);
 }
 
 Texture::~Texture() {
     if (m_context) m_context->discard(*this);
+}
+
+void Texture::write(int x, int y, Image patch) {
+    premultiply(patch);
+    if (m_context) return m_context->write(*this, x, y, patch);
+    for (int row = 0; row < patch.height; ++row) {
+        std::copy_n(&patch.at(0, row), patch.width, &m_image.at(x, y + row));
+    }
+}
+
+void Texture::premultiply(Image& image) {
+    for (Pixel& p : image.pixels) {
+        if (p.a == 255) continue;
+        p = {times(p.r, p.a), times(p.g, p.a), times(p.b, p.a), p.a};
+        m_opaque = false;
+    }
 }
 
 }  // namespace engine

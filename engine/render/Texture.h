@@ -23,8 +23,14 @@ public:
     /// Whether every pixel hides what is behind it.
     bool isOpaque() const { return m_opaque; }
 
+    /// Replaces the pixels from (x, y), measured from the top left, by a picture that fits there.
+    /// Mipmaps that have been made do not follow.
+    void write(int x, int y, Image patch);
+
 private:
     friend class GLContext;
+
+    void premultiply(Image& image);
 
     /// Has pixels only while no context holds them.
     Image m_image;

@@ -11,6 +11,15 @@ namespace engine {
 class Button : public ImageView {
 public:
     Button(const std::string& frameName, Label* title, ClickCallback onClick);
+
+    std::string shownText() const override { return m_title ? m_title->text() : ""; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<Label> m_title;
 };
 
 }  // namespace engine

@@ -10,8 +10,19 @@ class LoadingBar : public Widget {
 public:
     explicit LoadingBar(SpriteFrame* frame);
 
-    float percent() const;
+    /// Full at first.
+    float percent() const { return m_percent; }
+    /// Clamped to 0 to 100.
     void setPercent(float percent);
+
+    std::string shownImage() const override { return m_frame ? m_frame->name() : ""; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<SpriteFrame> m_frame;
+    float m_percent = 100;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -46,6 +47,43 @@ public:
     TableCell* dequeueCell();
     /// In order of their indices.
     std::vector<TableCell*> visibleCells() const;
+
+protected:
+    void onContentMoved() override { updateCells(); }
+    void reportScroll() override;
+
+private:
+    struct Row {
+        int index = 0;
+        /// Null where the source gave none.
+        Ref<TableCell> cell;
+    };
+    /// The indices from `begin` up to, but without, `end`.
+    struct Range {
+        int begin = 0;
+        int end = 0;
+    };
+
+    void listenForTaps();
+    void measureRows();
+    int rowCount() const { return static_cast<int>(m_edges.size()) - 1; }
+    Rect boxOf(int index) const;
+    TableCell* cellUnder(Vec2 world) const;
+    Range rangeInView() const;
+    void updateCells();
+    void recycleOutside(Range range);
+    std::optional<int> nextMissingRow(Range range) const;
+    void showRow(int index);
+
+    TableSource& m_source;
+    /// Where each row starts along the content, and where the last one ends.
+    std::vector<float> m_edges{0};
+    /// Consecutive rows.
+    std::vector<Row> m_rows;
+    std::vector<Ref<TableCell>> m_spareCells;
+    int m_reloads = 0;
+    bool m_updating = false;
+    bool m_reportedDrag = false;
 };
 
 }  // namespace engine

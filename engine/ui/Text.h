@@ -11,9 +11,21 @@ namespace engine {
 class Text : public Widget {
 public:
     explicit Text(Label* label);
+    ~Text() override;
 
-    Label& label() const;
-    void setText(const std::string& text);
+    /// It is not a node of the scene: move, fade and animate the widget instead.
+    Label& label() const { return *m_label; }
+    void setText(const std::string& text) { m_label->setText(text); }
+
+    void setSize(Size size) override { m_label->setBox(size); }
+    void setColor(Color color) override;
+    std::string shownText() const override { return m_label->text(); }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<Label> m_label;
 };
 
 }  // namespace engine
