@@ -46,7 +46,8 @@ def _read(catalogue, tile_folder):
         if not row:
             raise AssetError(catalogue, f"line {number}: expected an id, a song and how it unlocks")
         source, tile_file = catalogue.with_name(f"{row[2]}.abc"), tile_folder / f"{row[2]}.bin"
-        entry = Entry(int(row[1]), source, tile_file, _UNLOCK_TYPES[row[3] or row[4]], int(row[5] or 0))
+        unlock = _UNLOCK_TYPES[row[3] or row[4]], int(row[5] or 0)
+        entry = Entry(int(row[1]), source, tile_file, *unlock)
         if any(entry.id == other.id or entry.source == other.source for other in entries):
             raise AssetError(catalogue, f"line {number}: this id or song is listed twice")
         entries.append(entry)
@@ -67,4 +68,5 @@ def _table_row(index, entry):
     # The game's table reader has no way to escape a double quote.
     title, author = (score.field(name, r'([^"\n]+?)')[0] for name in ("T:", "C:"))
     unlock = entry.unlock_type, entry.unlock_value
-    return [index, entry.id, title, author, entry.tile_file.name, *unlock, 0, 0, 0, tile_count(entry.tile_file)]
+    tiles = tile_count(entry.tile_file)
+    return [index, entry.id, title, author, entry.tile_file.name, *unlock, 0, 0, 0, tiles]

@@ -4,6 +4,8 @@ from jobs import Job
 
 from .score import Score
 
+_LIMITS = r"(\d+) dB below a note, at most (\d+(?:\.\d+)?) s"
+
 
 def jobs(folders):
     for source in sorted((folders.source / "sounds").glob("*.abc")):
@@ -15,7 +17,7 @@ def _write_effect(source, output):
     from . import sound
 
     score = Score(source)
-    softer, longest = map(float, score.field("N:", r"(\d+) dB below a note, at most (\d+(?:\.\d+)?) s"))
+    softer, longest = map(float, score.field("N:", _LIMITS))
     played = sound.from_onset(sound.render(source, score.midi(), reverb=True))
     effect = sound.until_silence(played[: int(longest * sound.RATE)])
     effect = sound.fade_out(effect, len(effect) / sound.RATE / 3)

@@ -1,5 +1,6 @@
 """Reads an ABC file: its header fields directly, its notes by way of abc2midi."""
 
+import io
 import re
 import tempfile
 from pathlib import Path
@@ -44,7 +45,7 @@ class Score:
         return match.groups()
 
     def midi(self):
-        """The tune as a MIDI file. Any complaint, such as a bar of the wrong length, is an error."""
+        """The tune as a MIDI file. Any complaint, such as a wrong bar length, is an error."""
         first, _, rest = self._text.partition("\n")
         with tempfile.TemporaryDirectory() as folder:
             tune, result = Path(folder, "tune.abc"), Path(folder, "tune.mid")
@@ -57,15 +58,13 @@ class Score:
 
     def voices(self):
         """The voices that have notes, in order, with all repeats played out."""
-        import io
-
         import mido
 
         tracks = mido.MidiFile(file=io.BytesIO(self.midi())).tracks
         return [voice for voice in map(_read_track, tracks) if voice.notes]
 
     def _check(self, report):
-        complaint = re.search(r"^(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", report, re.MULTILINE)
+        complaint = re.search(r"(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", report)
         if complaint:
             line = max(1, int(complaint[1]) - len(_SETTINGS))
             raise AssetError(self.source, f"line {line}: {complaint[2]}")

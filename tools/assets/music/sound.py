@@ -68,7 +68,7 @@ def levelled(samples, decibels):
 
 
 def write_mp3(samples, output):
-    """LAME's tag in the file tells the decoder how much padding to drop, so the sound starts at once."""
+    """LAME's tag tells the decoder how much padding to drop, so the sound starts at once."""
     pcm = np.round(samples * 32767).astype("<i2").tobytes()
     raw = ["-r", "-s", RATE / 1000, "-m", "m", "--signed", "--little-endian"]
     run_tool(output, "lame", "--quiet", "--noreplaygain", *raw, "-V", 3, "-", output, stdin=pcm)
