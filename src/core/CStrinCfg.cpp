@@ -1,0 +1,41 @@
+#include "core/CStrinCfg.h"
+
+#include <tinyxml2.h>
+
+#include "core/ShapingEngine.h"
+#include "core/Utils.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+
+CStrinCfg* CStrinCfg::getInstance() {
+    static auto* instance = new CStrinCfg;
+    return instance;
+}
+
+const char* CStrinCfg::getMultiString(const char* key) const {
+    const auto found = m_texts.find(key);
+    return found == m_texts.end() ? key : found->second.c_str();
+}
+
+void CStrinCfg::loadString(bool shape) {
+    const std::optional<std::string> xml = files::read(m_file);
+    tinyxml2::XMLDocument document;
+    if (!xml || document.Parse(xml->data(), xml->size()) != tinyxml2::XML_SUCCESS) return;
+    const auto* root = document.FirstChildElement("string");
+    if (!root) return;
+    for (auto* item = root->FirstChildElement("item"); item;
+         item = item->NextSiblingElement("item")) {
+        const char* key = item->Attribute("key");
+        const char* value = item->Attribute("value");
+        if (key && value) m_texts[key] = shape ? ShapingEngine::render(value, false) : value;
+    }
+}
+
+std::string localized(const std::string& key) {
+    return CStrinCfg::getInstance()->getMultiString(key.c_str());
+}
+
+std::string localized(const std::string& key, int number) {
+    return withNumber(localized(key), number);
+}

@@ -1,0 +1,165 @@
+#include "core/AppSettings.h"
+#include "core/FileManager.h"
+#include "core/GameData.h"
+#include "core/HttpManager.h"
+#include "core/Notifications.h"
+#include "core/PlatformFunc.h"
+#include "core/SqlManager.h"
+#include "core/Utils.h"
+#include "engine/app/NotificationCenter.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "platform/SdkTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+
+/// Where an event's package lies. Its archive is removed only once it has been extracted whole, so
+/// a folder that still has its archive beside it is incomplete.
+struct Package {
+    explicit Package(const EventData& event)
+        : name(format("EventRes-%d-%d", event.EventId, event.EventResId)) {}
+
+    std::string archiveName() const { return name + ".zip"; }
+    std::string archive() const { return files::writableFolder() + archiveName(); }
+    std::string folder() const { return files::writableFolder() + name; }
+
+    bool isReady() const {
+        return FileManager::isFolderExists(folder()) && !FileManager::checkFileExists(archive());
+    }
+    void remove() const {
+        if (files::removeFolder(folder())) FileManager::removeFile(archive());
+    }
+
+    std::string name;
+};
+
+/// Always one state for each box: what the text lacks or garbles is locked.
+std::vector<ClaimStateEnum> parseBoxStates(const std::string& text) {
+    std::vector<int> numbers;
+    Split2Int(text, numbers, "&");
+    numbers.resize(kEventBoxes.size());
+    std::vector<ClaimStateEnum> states;
+    for (const int number : numbers) {
+        const auto state = static_cast<ClaimStateEnum>(number);
+        const bool isReached =
+            state == ClaimStateEnum::Claimable || state == ClaimStateEnum::Claimed;
+        states.push_back(isReached ? state : ClaimStateEnum::Locked);
+    }
+    return states;
+}
+
+std::string boxStateText(const std::vector<ClaimStateEnum>& states) {
+    std::string text;
+    for (const ClaimStateEnum state : states) {
+        if (!text.empty()) text += '&';
+        text += Int2String(static_cast<int>(state));
+    }
+    return text;
+}
+
+/// Nothing before the event's start and after its end.
+std::optional<std::int64_t> secondsLeft(const EventData& event) {
+    const std::int64_t now = PlatformFunc::getUnixTimeSecond();
+    if (now < event.StartTime || now > event.EndTime) return std::nullopt;
+    return event.EndTime - now;
+}
+
+}  // namespace
+
+void GameData::initEventData() {
+    SqlManager::createEventRecordTable();
+    std::vector<int> config;
+    Split2Int(SdkTools::getInstance()->getStringRemoteConfig("EventConfig"), config, "-");
+    if (config.size() != 4) return;
+
+    if (config[0] != m_curEventData.EventId) m_curEventData = {.EventId = config[0]};
+    m_curEventData.EventResId = config[1];
+    m_curEventData.StartTime = config[2];
+    m_curEventData.EndTime = config[3];
+    restoreEventProgress();
+
+    if (Package(m_curEventData).isReady()) return announceEventPackage(PackageState::Ready);
+    downloadEventPackage();
+}
+
+void GameData::restoreEventProgress() {
+    const EventData stored = SqlManager::loadEventRecordById(m_curEventData.EventId);
+    if (stored.EventId > 0) {
+        m_curEventData.BadgeNum = stored.BadgeNum;
+        m_curEventData.EventBoxState = stored.EventBoxState;
+    }
+    m_boxStateVec = parseBoxStates(m_curEventData.EventBoxState);
+    m_curEventData.EventBoxState = boxStateText(m_boxStateVec);
+    SqlManager::updateEventRecord(m_curEventData);
+}
+
+void GameData::downloadEventPackage() {
+    const Package package(m_curEventData);
+    package.remove();
+    m_curEventData.resState = PackageState::None;
+    m_eventResPath.clear();
+
+    const std::string host = AppSettings::getInstance()->contentHost();
+    if (host.empty()) return onEventResDownloadFailed(0, "no content host is set");
+    HttpManager* http = HttpManager::getInstance();
+    http->setDownCompleteCallback(std::bind_front(&GameData::onEventResDownloaded, this));
+    http->setDownErrorCallback(std::bind_front(&GameData::onEventResDownloadFailed, this));
+    http->downloadFile({host + "/" + package.archiveName(), package.archive()});
+}
+
+void GameData::onEventResDownloaded(const std::string& storagePath) {
+    const Package package(m_curEventData);
+    FileManager::createFolder(package.folder());
+    // The archive lies beside the player's saved data, which it must not reach.
+    const bool extracted = FileManager::unZipFile(storagePath, package.name);
+    if (extracted) FileManager::removeFile(storagePath);
+    announceEventPackage(extracted ? PackageState::Ready : m_curEventData.resState);
+}
+
+void GameData::onEventResDownloadFailed(int errorCode, const std::string& errorText) {
+    log::debug("Ossimvale GameData::onEventResDownloadFailed %d: %s", errorCode, errorText.c_str());
+    announceEventPackage(PackageState::DownloadFailed);
+}
+
+void GameData::announceEventPackage(PackageState state) {
+    m_curEventData.resState = state;
+    m_eventResPath = state == PackageState::Ready ? Package(m_curEventData).folder() + "/" : "";
+    HttpManager::getInstance()->setDownCompleteCallback({});
+    HttpManager::getInstance()->setDownErrorCallback({});
+    notifications().post(msg::kEventDownloaded);
+}
+
+bool GameData::isEventActive() const {
+    return m_curEventData.resState != PackageState::None && secondsLeft(m_curEventData);
+}
+
+std::string GameData::getEventLeftTime() const {
+    const std::optional<std::int64_t> left = secondsLeft(m_curEventData);
+    if (!left) return {};
+    const int seconds = static_cast<int>(*left);
+    if (seconds <= kDay) return format("%dH %dM", seconds / kHour, seconds % kHour / kMinute);
+    return format("%dD %dH", seconds / kDay, seconds % kDay / kHour);
+}
+
+void GameData::updateEventBageNum(int change, bool save) {
+    if (m_curEventData.EventId <= 0) return;
+    m_curEventData.BadgeNum = changedCount(m_curEventData.BadgeNum, change);
+    if (save) SqlManager::updateEventRecord(m_curEventData);
+}
+
+void GameData::updateEventBoxState(int index, ClaimStateEnum state) {
+    if (index < 0 || index >= std::ssize(m_boxStateVec) || m_boxStateVec[index] == state) return;
+    m_boxStateVec[index] = state;
+    m_curEventData.EventBoxState = boxStateText(m_boxStateVec);
+    SqlManager::updateEventRecord(m_curEventData);
+
+    if (state == ClaimStateEnum::Locked) return;
+    const char* name = state == ClaimStateEnum::Claimed ? "e_event_box_claim" : "e_event_box_get";
+    SdkTools::getInstance()->logFBParamsEvent(name, {{"ID", index + 1}});
+}
