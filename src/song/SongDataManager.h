@@ -92,7 +92,9 @@ private:
     void countTotalStars();
     void calculateStarsLevel();
     bool addStars(int stars);
+    int levelStars(std::size_t index) const;
     SongData* findSong(int id) const;
+    bool loadTiles(SongData& song);
     void stepDelayedNotes();
 
     /// A deque, so that the songs never move.
@@ -106,6 +108,7 @@ private:
 
     SongData* m_song = nullptr;
     SongTileList m_tileList;
+    bool m_hasTiles = false;
     bool m_isCurrentDailyChallenge = false;
     bool m_isEndlessModeSupport = false;
     bool m_isListening = false;

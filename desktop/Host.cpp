@@ -1,0 +1,124 @@
+#include "desktop/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameApplication.h"
+#include "core/AppSettings.h"
+#include "desktop/JavaSide.h"
+#include "desktop/shell/Toast.h"
+#include "engine/app/Device.h"
+#include "engine/app/Director.h"
+#include "engine/app/WorkQueue.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+void applyProperties(const Options& options) {
+    constexpr std::pair<const char*, const char*> kAddresses[] = {
+        {"content_host", AppSettings::kContentHost},
+        {"privacy_url", AppSettings::kPrivacyUrl},
+        {"terms_url", AppSettings::kTermsUrl},
+        {"support_contact", AppSettings::kSupportContact}};
+    const Properties& properties = options.properties;
+    for (const auto& [key, setting] : kAddresses) {
+        if (properties.contains(key)) {
+            AppSettings::getInstance()->setOverride(setting, properties.at(key));
+        }
+    }
+    if (properties.contains("locale")) device::setLocale(properties.at("locale"));
+    log::setVerbose(options.isOn("debug"));
+}
+
+/// Without a display SDL falls back to a driver that shows nothing, which nobody wants unasked.
+bool openDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+/// The largest portrait window, up to the size that the art is drawn for, that fits the screen.
+Size fittingWindowSize() {
+    SDL_Rect screen{0, 0, 0, 1080};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const float unit = std::clamp(std::floor(screen.h * 0.9f / 16), 20.0f, 80.0f);
+    return {9 * unit, 16 * unit};
+}
+
+}  // namespace
+
+Host::Host() = default;
+
+std::unique_ptr<Host> Host::start(const Options& options) {
+    std::unique_ptr<Host> host(new Host);
+    applyProperties(options);
+    std::string trouble = host->openFolders(options);
+    if (trouble.empty()) trouble = host->launch(options);
+    if (trouble.empty()) return host;
+    log::info("%s", trouble.c_str());
+    return nullptr;
+}
+
+Host::~Host() {
+    director().shutDown();
+    settings().close();
+}
+
+std::string Host::openFolders(const Options& options) {
+    files::setAssetsFolder(options.assetsFolder);
+    if (!files::exists(AppSettings::kFile)) {
+        return "The game's assets are not in " + options.assetsFolder + "; ./play builds them.";
+    }
+    if (!files::createFolder(options.dataFolder)) {
+        return "The folder for saved games, " + options.dataFolder + ", cannot be created.";
+    }
+    if (!m_lock.lock(options.dataFolder)) {
+        return "Velquorandis is already running with the saved games in " + options.dataFolder;
+    }
+    files::setWritableFolder(options.dataFolder);
+    return {};
+}
+
+std::string Host::launch(const Options& options) {
+    if (!openDisplay()) return "There is no display to open a window on.";
+    velquorandis_create_application();
+    Application::current()->requestContextAttributes();
+    director().setView(
+        GLView::create(GameApplication::kTitle, options.size.value_or(fittingWindowSize())));
+    if (!director().view()) return "The window cannot be opened: " + GLView::lastError();
+
+    settings().open(files::writableFolder() + kStoreFile);
+    if (options.useJava) m_java = JavaSide::start(options);
+    bool launched = false;
+    director().handleEvent([&] { launched = Application::current()->onLaunch(); });
+    // Trouble is found while a tick ends or an event is handled; the toast comes after that.
+    settings().setTroubleHandler(
+        [](const std::string& text) { post([text] { shell::showToast(text); }); });
+    return launched ? "" : "The game could not be launched.";
+}
+
+void Host::enterBackground() {
+    if (std::exchange(m_inBackground, true)) return;
+    input().cancelTouches();
+    director().handleEvent([] { Application::current()->onEnterBackground(); });
+}
+
+void Host::enterForeground() {
+    if (!std::exchange(m_inBackground, false)) return;
+    director().handleEvent([] { Application::current()->onEnterForeground(); });
+}
+
+void Host::waitForOtherThreads() {
+    if (m_java) m_java->waitUntilIdle();
+    BackgroundJob::waitForAll();
+}
+
+}  // namespace desktop

@@ -1,0 +1,109 @@
+#include "desktop/WindowLoop.h"
+
+#include <SDL.h>
+
+#include "engine/app/Director.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr int kMouseFinger = -1;
+
+Vec2 pointAt(int x, int y) {
+    return director().view()->toDesign({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void handleButton(const SDL_MouseButtonEvent& event) {
+    // SDL repeats a finger as a mouse; the finger's own events are enough.
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    const Vec2 point = pointAt(event.x, event.y);
+    if (event.state == SDL_RELEASED) return input().touchUp(kMouseFinger, point);
+    if (Rect::of(windowSize()).contains(point)) input().touchDown(kMouseFinger, point);
+}
+
+void handleFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad reports fingers too, but they move the pointer.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    const Vec2 point = director().view()->toDesign({event.x * width, event.y * height});
+    const int id = static_cast<int>(event.fingerId & SDL_MAX_SINT32);
+    if (event.type == SDL_FINGERMOTION) return input().touchMove(id, point);
+    if (event.type == SDL_FINGERUP) return input().touchUp(id, point);
+    if (Rect::of(windowSize()).contains(point)) input().touchDown(id, point);
+}
+
+void showFrame() {
+    director().draw();
+    director().view()->present();
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(Host& host) : m_host(host), m_pacer(director().tickSeconds()) {}
+
+void WindowLoop::runFrame() {
+    waitForTick();
+    const int ticks = m_pacer.takeDueTicks(TickPacer::Clock::now());
+    for (int i = 0; i < ticks && !director().hasEnded(); ++i) director().tick();
+    if (ticks > 0 && !director().hasEnded()) showFrame();
+}
+
+void WindowLoop::waitForTick() {
+    constexpr int kIdleMilliseconds = 250;
+    SDL_Event event;
+    while (!director().hasEnded()) {
+        const auto untilTick = std::chrono::ceil<std::chrono::milliseconds>(
+            m_pacer.nextTick() - TickPacer::Clock::now());
+        const auto wait = static_cast<int>(std::max<std::int64_t>(untilTick.count(), 0));
+        if (SDL_WaitEventTimeout(&event, m_host.isInBackground() ? kIdleMilliseconds : wait)) {
+            handle(event);
+        } else if (!m_host.isInBackground()) {
+            return;
+        }
+    }
+}
+
+void WindowLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return director().end();
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+        case SDL_MOUSEMOTION:
+            return input().touchMove(kMouseFinger, pointAt(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return input().wheel(pointAt(event.wheel.mouseX, event.wheel.mouseY),
+                                 event.wheel.preciseY);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return handleFinger(event.tfinger);
+        case SDL_KEYUP:
+            return input().keyUp(event.key.keysym.sym == SDLK_ESCAPE ? KeyCode::Back
+                                                                     : KeyCode::Other);
+        default: return;
+    }
+}
+
+void WindowLoop::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return m_host.enterBackground();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            // Time spent in the background is not caught up on, however short it was.
+            if (m_host.isInBackground()) m_pacer = TickPacer(director().tickSeconds());
+            return m_host.enterForeground();
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (m_host.isInBackground()) showFrame();
+            return;
+        default: return;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desktop/Host.h"
+#include "engine/app/TickPacer.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace desktop {
+
+/// Runs the game in its window by the real clock, handling each event as it arrives.
+class WindowLoop {
+public:
+    explicit WindowLoop(Host& host);
+
+    /// Waits for the next tick while handling events, then ticks and shows a frame.
+    void runFrame();
+
+private:
+    void waitForTick();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+
+    Host& m_host;
+    engine::TickPacer m_pacer;
+};
+
+}  // namespace desktop

@@ -1,0 +1,280 @@
+#include "song/SongDataManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "core/Audio.h"
+#include "core/CSVHelper.h"
+#include "core/Numbers.h"
+#include "core/UDManager.h"
+#include "core/Utils.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
+#include "platform/AchieveManager.h"
+#include "song/SoundNotePlayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCatalogueFile = "db/song_list.csv";
+constexpr const char* kHomeSongKey = "song_home";
+constexpr float kDelayedNoteStep = 0.016f;
+constexpr std::array kButtonMelody{80, 82, 85, 78, 80, 82, 85, 78, 80, 82, 85, 87, 80, 82, 75, 78};
+
+std::string recordKey(const SongData& song) {
+    return "song_record_" + Int2String(song.getID());
+}
+
+void readRow(const CSVHelper& table, unsigned row, SongData& song) {
+    const auto cell = [&](unsigned column) {
+        const char* text = table.getData(row, column);
+        return text ? text : "";
+    };
+    song.setIndex(String2Int(cell(0)));
+    song.setID(String2Int(cell(1)));
+    song.setTitle(cell(2));
+    song.setAuthor(cell(3));
+    song.setFileName(cell(4));
+    song.setUnlockType(static_cast<SongUnlockType>(String2Int(cell(5))));
+    song.setUnlockVal(String2Int(cell(6)));
+    song.setIsEncrypted(std::atof(cell(7)) == 1.0);
+    song.setTilesCount(truncateToInt(std::atof(cell(10))));
+    song.setIsFirstSong(row == 1);
+}
+
+void readRecord(SongData& song) {
+    std::vector<int> fields;
+    Split2Int(UDManager::getInstance()->getUserStringValue(recordKey(song), ""), fields, ";");
+    if (fields.empty()) return;
+    fields.resize(4);
+    song.setIsLockedInDB(fields[0] == 1);
+    song.setBestTiles(fields[1]);
+    song.setBestScore(fields[2]);
+    song.setIsLiked(fields[3] == 1);
+}
+
+}  // namespace
+
+SongDataManager* SongDataManager::_instance = nullptr;
+
+SongDataManager* SongDataManager::shared() {
+    if (!_instance) {
+        // Stored first: the songs ask the instance for the star total while it initialises.
+        _instance = new SongDataManager;
+        _instance->init();
+    }
+    return _instance;
+}
+
+SongDataManager::SongDataManager()
+    : m_blockUnitWidth(windowSize().width / 4), m_blockUnitHeight(windowSize().height / 4) {}
+
+bool SongDataManager::init() {
+    if (!readCatalogue()) return false;
+    const int homeID = settings().getInt(kHomeSongKey, 0);
+    m_homeSelectSong = homeID >= 1 && findSong(homeID) ? findSong(homeID) : m_catalogue.front();
+    countTotalStars();
+    calculateStarsLevel();
+    scheduler().schedule(this, "delayedNotes", {kDelayedNoteStep},
+                         [this](float) { stepDelayedNotes(); });
+    return true;
+}
+
+bool SongDataManager::readCatalogue() {
+    CSVHelper table;
+    if (!table.parse(kCatalogueFile)) return false;
+    for (unsigned row = 1; row < table.getRowCount(); ++row) {
+        SongData& song = m_songs.emplace_back();
+        readRow(table, row, song);
+        readRecord(song);
+        m_catalogue.push_back(&song);
+    }
+    m_songCount = static_cast<int>(m_catalogue.size());
+    return m_songCount > 0;
+}
+
+// Stars open songs whose own stars then count, wherever in the catalogue they stand.
+void SongDataManager::countTotalStars() {
+    while (true) {
+        int total = 0;
+        for (const SongData& song : m_songs) {
+            if (song.isAvailableForPlay() && song.getBestTiles() >= 1) total += song.getStarCount();
+        }
+        if (total <= m_totalStarsNum) return;
+        m_totalStarsNum = total;
+    }
+}
+
+void SongDataManager::calculateStarsLevel() {
+    m_starLevels = {0};
+    m_curStarsLevelIndex = 0;
+    for (const SongData& song : m_songs) {
+        const int stars = song.getUnlockVal();
+        if (song.getUnlockType() != SongUnlockType::Stars || stars <= m_starLevels.back()) continue;
+        m_starLevels.push_back(stars);
+        if (m_totalStarsNum >= stars) m_curStarsLevelIndex = std::ssize(m_starLevels) - 1;
+    }
+}
+
+SongData* SongDataManager::findSong(int id) const {
+    const auto found = std::ranges::find(m_catalogue, id, &SongData::getID);
+    return found == m_catalogue.end() ? nullptr : *found;
+}
+
+std::vector<SongData*> SongDataManager::getSongsByUnlockStars(int stars) const {
+    std::vector<SongData*> songs;
+    std::ranges::copy_if(m_catalogue, std::back_inserter(songs), [stars](const SongData* song) {
+        return song->getUnlockType() == SongUnlockType::Stars && song->getUnlockVal() == stars;
+    });
+    return songs;
+}
+
+SongData* SongDataManager::getNextSongAtStart() const {
+    for (SongData* song : m_catalogue) {
+        if (song->isAvailableForPlay() && song->getStarCount() < 1) return song;
+    }
+    for (SongData* song : m_catalogue) {
+        if (song->isForSale()) return song;
+    }
+    const std::size_t start = randomInt(0, INT_MAX);
+    for (std::size_t step = 0; step < m_catalogue.size(); ++step) {
+        SongData* song = m_catalogue[(start + step) % m_catalogue.size()];
+        if (song->getUnlockType() != SongUnlockType::Stars) return song;
+    }
+    return nullptr;
+}
+
+SongData* SongDataManager::getNextSongAtOver(int position) const {
+    if (m_catalogue.empty()) return nullptr;
+    const bool hasNext = position >= -1 && position < std::ssize(m_catalogue) - 1;
+    return m_catalogue[hasNext ? position + 1 : 0];
+}
+
+void SongDataManager::setHomeSelectSong(SongData* song) {
+    m_homeSelectSong = song;
+    settings().setInt(kHomeSongKey, song->getID());
+}
+
+void SongDataManager::saveRecord(const SongData* song) {
+    if (!song) return;
+    UDManager::getInstance()->setUserStringValue(
+        recordKey(*song), format("%d;%d;%d;%d", song->getIsLockedInDB(), song->getBestTiles(),
+                                 song->getBestScore(), song->getIsLiked()));
+}
+
+bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool countStars) {
+    SongData* song = findSong(id);
+    if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
+
+    const int newStars = song->getStarCountByTiles(tiles) - song->getStarCount();
+    const bool levelRose = countStars && newStars > 0 && addStars(newStars);
+    song->setBestTiles(std::max(tiles, song->getBestTiles()));
+    song->setBestScore(std::max(score, song->getBestScore()));
+    saveRecord(song);
+    return levelRose;
+}
+
+// The level rises by one at the most, so that each level is celebrated.
+bool SongDataManager::addStars(int stars) {
+    m_totalStarsNum += stars;
+    const bool hasNextLevel = m_curStarsLevelIndex + 1 < std::ssize(m_starLevels);
+    if (!hasNextLevel || m_totalStarsNum < getNextLevelStars()) return false;
+    ++m_curStarsLevelIndex;
+    return true;
+}
+
+void SongDataManager::saveIsLocked(int id, bool locked) {
+    SongData* song = findSong(id);
+    if (!song || song->getIsLockedActually() == locked) return;
+    song->setIsLockedInDB(locked);
+    saveRecord(song);
+    if (!locked && !m_isCurrentDailyChallenge) {
+        AchieveManager::getInstance()->unlockAchievement(AchieveManager::kUnlockSong);
+    }
+}
+
+void SongDataManager::saveIsLiked(int id, bool liked) {
+    SongData* song = findSong(id);
+    if (!song || song->getIsLiked() == liked) return;
+    song->setIsLiked(liked);
+    saveRecord(song);
+}
+
+void SongDataManager::unlockAllSongs(bool withRecords) {
+    for (const SongData& song : m_songs) {
+        saveIsLocked(song.getID(), false);
+        if (!withRecords) continue;
+        saveBestRecord(song.getID(), truncateToInt(2.0 * song.getTilesCount()),
+                       truncateToInt(2.0 * song.getMaxScore()), true);
+    }
+}
+
+int SongDataManager::getCurLevelStars() const {
+    return m_curStarsLevelIndex < 0 ? 0 : levelStars(m_curStarsLevelIndex);
+}
+
+int SongDataManager::getNextLevelStars() const {
+    return levelStars(std::max(m_curStarsLevelIndex + 1, 0));
+}
+
+int SongDataManager::levelStars(std::size_t index) const {
+    return m_starLevels.empty() ? 0 : m_starLevels[std::min(index, m_starLevels.size() - 1)];
+}
+
+SongData* SongDataManager::loadSong(int id) {
+    SongData* song = findSong(id);
+    const bool isLoaded = m_hasTiles && m_tileList.getID() == id;
+    if (song && !isLoaded && !loadTiles(*song)) return nullptr;
+    return m_song = song;
+}
+
+bool SongDataManager::loadTiles(SongData& song) {
+    if (!m_tileList.loadFromFile(song.getFileName())) return false;
+    m_hasTiles = true;
+    m_tileList.setID(song.getID());
+    song.setBeatsPerMinute(m_tileList.getBeatsPerMinute());
+    song.setTickPerTile(m_tileList.getTickPerTile());
+    song.setTilesCount(static_cast<int>(m_tileList.size()));
+    song.setMaxScore(m_tileList.getMaxScore());
+    m_delayedNotes.clear();
+    SoundNotePlayer::getInstance()->reload(m_tileList.getNotes());
+    return true;
+}
+
+void SongDataManager::setBlockMoveSpeed(float speed) {
+    m_blockMoveSpeed = speed;
+    if (m_song) m_secondPerTick = m_blockUnitHeight / speed / m_tileList.getTickPerTile();
+}
+
+int SongDataManager::playEffect(const char* file) {
+    return Audio::getInstance()->playEffect(file);
+}
+
+void SongDataManager::stopEffect(int id) {
+    Audio::getInstance()->stopEffect(id);
+}
+
+void SongDataManager::playClickEffect() {
+    if (m_shortSongIndex >= std::ssize(kButtonMelody)) m_shortSongIndex = 0;
+    SoundNotePlayer::getInstance()->playOneNote(kButtonMelody[m_shortSongIndex++]);
+}
+
+void SongDataManager::playSongNote(const SongNoteData* note) {
+    if (note) SoundNotePlayer::getInstance()->playOneNote(note->note);
+}
+
+void SongDataManager::addBackgroundNotePlaying(float delay, const SongNoteData* note) {
+    if (note) m_delayedNotes.push_back({delay, note->note});
+}
+
+void SongDataManager::stepDelayedNotes() {
+    for (auto entry = m_delayedNotes.rbegin(); entry != m_delayedNotes.rend(); ++entry) {
+        entry->delay -= kDelayedNoteStep;
+        if (entry->delay <= 0) SoundNotePlayer::getInstance()->playOneNote(entry->note);
+    }
+    std::erase_if(m_delayedNotes, [](const DelayedNote& entry) { return entry.delay <= 0; });
+}

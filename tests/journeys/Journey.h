@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace test {
+
+/// Plays the whole game, with its real assets and Java side, as a player would.
+///
+/// Each `launch` is one run of the program, in a process of its own, on the test's one data
+/// folder. What a run changes in the test's variables is therefore gone when it ends.
+class Journey : public testing::Test {
+protected:
+    Journey();
+
+    /// Starts the game with `options`, waits until it has loaded and runs the script.
+    void launch(const std::function<void()>& script);
+    /// Changes the saved game between runs, through `engine::settings()` or the game's managers.
+    void editSave(const std::function<void()>& edit);
+    /// Makes the saved game that of a player who has seen the guide and signed in today, so that
+    /// the next launch opens on a clear home screen.
+    void beReturningPlayer(int diamonds = 30);
+    void setNow(const std::string& localTime);
+
+    // The rest is for scripts. A step that cannot be taken fails the test and ends the run.
+
+    drive::Driver& game() const { return *m_driver; }
+    void wait(float seconds);
+    void waitUntil(const std::string& what, const std::function<bool()>& holds, float seconds = 30);
+    void waitForScene(const std::string& className);
+    /// Waits until `find` finds it, and returns it.
+    engine::Node* waitFor(const std::string& what);
+    void waitUntilGone(const std::string& what);
+
+    /// The topmost visible node, under `root` if given, whose name, class, text or image is
+    /// `what`; null when there is none.
+    engine::Node* find(const std::string& what, const engine::Node* root = nullptr) const;
+    /// All such nodes, in drawing order.
+    std::vector<engine::Node*> findAll(const std::string& what,
+                                       const engine::Node* root = nullptr) const;
+
+    /// Touches and lifts, and lets a button answer.
+    void tap(engine::Vec2 point);
+    void tap(const engine::Node* node);
+    void tap(const std::string& what) { tap(waitFor(what)); }
+    /// Moves a finger slowly and rests before lifting it, so that a list does not glide on.
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    void pressBack();
+
+    /// Sits through the sample video that is about to open, until its reward has been given.
+    void watchVideo();
+    void closeVideoEarly();
+    /// The ad layer loads its first video five seconds after launch.
+    void waitForVideoOffer();
+
+    int diamonds() const;
+    /// The names of the analytics events since the last look at the Java calls.
+    std::vector<std::string> takeEvents();
+
+    TemporaryFolder folder;
+    drive::Options options;
+
+private:
+    void runInChild(const std::function<void()>& work);
+    [[noreturn]] void giveUp(const std::string& reason) const;
+
+    std::unique_ptr<drive::Driver> m_driver;
+};
+
+}  // namespace test
