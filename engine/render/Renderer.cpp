@@ -76,9 +76,13 @@ void Renderer::beginFrame(const GLView& view) {
 
 void Renderer::endFrame() {
     m_view->m_context->draw(m_list, m_view->viewport());
-    m_statistics = {int(m_list.batches.size()), int(m_list.vertices.size())};
+    m_statistics = statisticsSoFar();
     m_list.clear();
     m_view = nullptr;
+}
+
+Renderer::Statistics Renderer::statisticsSoFar() const {
+    return {int(m_list.batches.size()), int(m_list.vertices.size())};
 }
 
 void Renderer::draw(Texture& texture, std::span<const Quad> quads, const Transform& transform,

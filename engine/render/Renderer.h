@@ -53,6 +53,8 @@ public:
     void endFrame();
     /// Of the last finished frame.
     Statistics statistics() const { return m_statistics; }
+    /// Of the frame that is being collected.
+    Statistics statisticsSoFar() const;
 
     void draw(Texture& texture, std::span<const Quad> quads, const Transform& transform,
               const Paint& paint);

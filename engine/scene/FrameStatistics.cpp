@@ -50,8 +50,10 @@ void drawLine(Renderer& renderer, const Transform& transform, int line, const ch
 
 void FrameStatistics::draw(Renderer& renderer, const DrawState& state) {
     countFrame();
-    drawLine(renderer, state.transform, 2, "VERTS %5.0f", renderer.statistics().vertices);
-    drawLine(renderer, state.transform, 1, "CALLS %5.0f", renderer.statistics().drawCalls);
+    // Not the last frame's figures, in which these digits would count as a thousand vertices.
+    const Renderer::Statistics scene = renderer.statisticsSoFar();
+    drawLine(renderer, state.transform, 2, "VERTS %5.0f", scene.vertices);
+    drawLine(renderer, state.transform, 1, "CALLS %5.0f", scene.drawCalls);
     drawLine(renderer, state.transform, 0, "FPS %7.1f", m_framesPerSecond);
 }
 

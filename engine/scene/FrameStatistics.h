@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// The frame rate, draw calls and vertices of the frames before, in the bottom left corner.
+/// The frame rate, and the draw calls and vertices before its own, in the bottom left corner.
 /// The director draws it last; it needs no assets and does not have to be running.
 class FrameStatistics : public Node {
 protected:

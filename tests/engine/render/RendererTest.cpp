@@ -134,12 +134,20 @@ TEST_F(Rendering, LayersAreFilledWithTheirColours) {
     EXPECT_THAT(pixelAt({60, 0}), looksLike({51, 51, 211}));
 }
 
-TEST_F(Rendering, StatisticsFollowTheFrameBefore) {
+TEST_F(Rendering, StatisticsShowWhatTheSceneDraws) {
+    director().setView(GLView::create("Statistics", {200, 100}));
     director().setShowsStatistics(true);
     const Image first = draw();
     EXPECT_GT(countPixels(kWhite), 0);
     EXPECT_EQ(drawCalls(), 1);
-    EXPECT_NE(draw().pixels, first.pixels);
+    addSprite(solidFrame({4, 4}, kBlack), {0, 0, 10, 10});
+    draw();
+    int changed = 0;
+    for (int y = 30; y < 90; ++y) {
+        for (int x = 0; x < 200; ++x)
+            changed += pixelAt({float(x), float(y)}) != first.at(x, 99 - y);
+    }
+    EXPECT_GT(changed, 0) << "the two lines above the frame rate";
 }
 
 }  // namespace
