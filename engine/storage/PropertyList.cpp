@@ -64,7 +64,7 @@ std::optional<PropertyMap> parseMap(const Element& element) {
 template <class T>
 std::optional<Property> toProperty(std::optional<T> value) {
     if (!value) return std::nullopt;
-    return Property(std::move(*value));
+    return std::make_optional<Property>(std::move(*value));
 }
 
 std::optional<Property> parseValue(const Element* element) {

@@ -20,7 +20,9 @@ public:
         std::variant<std::monostate, bool, double, std::string, PropertyArray, PropertyMap>;
 
     Property() = default;
-    explicit Property(Value value) : m_value(std::move(value)) {}
+    /// Takes any type of `Value`; with a `Value` parameter GCC 12 sees uninitialised reads.
+    template <class T>
+    explicit Property(T value) : m_value(std::move(value)) {}
 
     bool asBool(bool fallback = false) const;
     double asNumber(double fallback = 0) const;
