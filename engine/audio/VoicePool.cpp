@@ -44,6 +44,8 @@ VoicePool::~VoicePool() {
 
 void VoicePool::render(std::span<float> samples) {
     alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    // The limiter overshoots by a rounding error, which would wrap around as a whole number.
+    for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
 }
 
 SoundId VoicePool::play(std::shared_ptr<SoundBuffer> sound, bool loop, float volume) {

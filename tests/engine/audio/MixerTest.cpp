@@ -1,0 +1,247 @@
+#include "engine/audio/Mixer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <numbers>
+#include <thread>
+
+#include "engine/app/WorkQueue.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/Warnings.h"
+
+namespace engine {
+namespace {
+
+using Samples = std::vector<float>;
+using testing::ElementsAre;
+
+constexpr int kRate = Mixer::kSampleRate;
+constexpr int kBuffer = Mixer::kBufferFrames;
+constexpr int kToneFrames = kRate / 4;
+constexpr double kPitch = 441;
+constexpr float kAudible = 0.1f;
+
+double phaseAt(size_t frame, int rate = kRate) {
+    return 2 * std::numbers::pi * kPitch * static_cast<double>(frame) / rate;
+}
+
+float peak(const Samples& samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+/// The share of the energy that is at the tone's pitch: 1 for a clean tone.
+double purity(const Samples& samples) {
+    double sine = 0, cosine = 0, energy = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sine += samples[i] * std::sin(phaseAt(i));
+        cosine += samples[i] * std::cos(phaseAt(i));
+        energy += samples[i] * samples[i];
+    }
+    return 2 * (sine * sine + cosine * cosine) / (energy * static_cast<double>(samples.size()));
+}
+
+/// One channel of the next frames of the mix.
+Samples hear(int frames, int channel = 0) {
+    Samples mix(2 * frames, 9.0f);
+    mixer().render(mix);
+    Samples heard;
+    for (int i = 0; i < frames; ++i) heard.push_back(mix[2 * i + channel]);
+    return heard;
+}
+
+/// Skips the moment for which the limiter delays the mix.
+bool fallsSilent() {
+    hear(kBuffer);
+    return peak(hear(kBuffer)) == 0;
+}
+
+int audibleFrames() {
+    const Samples heard = hear(kRate);
+    const auto last =
+        std::find_if(heard.rbegin(), heard.rend(), [](float s) { return s > kAudible; });
+    return static_cast<int>(heard.rend() - last);
+}
+
+void finishLoads() {
+    BackgroundJob::waitForAll();
+    runPostedWork();
+}
+
+class MixerTest : public testing::Test {
+protected:
+    /// A quarter of a second of a loud tone, on the first channel only.
+    std::string encodeTone(const std::string& name, int rate = kRate, int channels = 1) const {
+        std::vector<std::int16_t> pcm(rate / 4 * channels);
+        for (int i = 0; i < rate / 4; ++i) {
+            pcm[i * channels] = static_cast<std::int16_t>(26000 * std::sin(phaseAt(i, rate)));
+        }
+        const std::string raw =
+            folder.write("raw", {reinterpret_cast<char*>(pcm.data()), pcm.size() * 2});
+        const std::string command =
+            format("lame --quiet -r -s %g -m %c -b 128 '%s' '%s' 2>/dev/null", rate / 1000.0,
+                   channels == 1 ? 'm' : 's', raw.c_str(), folder.path(name).c_str());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return folder.path(name);
+    }
+
+    void preload(const std::string& path) {
+        mixer().preload(path, [this](bool loaded) { results.push_back(loaded); });
+    }
+
+    void TearDown() override {
+        mixer().closeDevice();
+        for (SoundId id = mixer().play(tone); id > 0; --id) mixer().stop(id);
+        hear(10 * kRate);  // Lets the limiter recover.
+    }
+
+    test::TemporaryFolder folder;
+    std::string tone = encodeTone("tone.mp3");
+    std::vector<bool> results;
+};
+
+TEST_F(MixerTest, ASoundStartsInTheNextBufferWhetherPreloadedOrNot) {
+    const std::string preloaded = encodeTone("preloaded.mp3");
+    const std::string loading = encodeTone("loading.mp3");
+    preload(preloaded);
+    finishLoads();
+    std::filesystem::remove(preloaded);
+    preload(loading);
+
+    std::vector<Samples> beginnings;
+    for (const std::string& path : {tone, preloaded, loading}) {
+        EXPECT_GT(mixer().play(path), 0);
+        beginnings.push_back(hear(kBuffer));
+        EXPECT_GT(peak(beginnings.back()), 0.4f) << path;
+        EXPECT_NEAR(kBuffer + audibleFrames(), kToneFrames, 100) << path;
+    }
+    EXPECT_THAT(beginnings, testing::Each(beginnings.front()));
+    finishLoads();
+    EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+TEST_F(MixerTest, KeepsPitchSideAndVolume) {
+    mixer().play(encodeTone("left.mp3", 24000, 2), false, 0.5f);
+    hear(kBuffer);
+    const Samples left = hear(2000);
+    EXPECT_GT(purity(left), 0.999);
+    EXPECT_NEAR(peak(left), 0.38f, 0.03f);
+    EXPECT_LT(peak(hear(2000, 1)), 0.001f);
+}
+
+TEST_F(MixerTest, TwentyVoicesDoNotClip) {
+    for (int i = 0; i < 20; ++i) mixer().play(tone);
+    const Samples attack = hear(2000);
+    EXPECT_LE(peak(attack), 1.0f);
+    EXPECT_EQ(std::ranges::search_n(attack, 4, 1.0f).size(), 0u) << "a flat top";
+    const Samples held = hear(4000);
+    EXPECT_THAT(peak(held), testing::AllOf(testing::Gt(0.7f), testing::Le(1.0f)));
+    EXPECT_GT(purity(held), 0.99);  // Cut off at the top, it would be near 0.83.
+}
+
+TEST_F(MixerTest, ALoopSoundsUntilItIsStoppedAndStaleIdsStopNothing) {
+    const SoundId ended = mixer().play(tone);
+    hear(kRate);
+    const SoundId loop = mixer().play(tone, true);
+    for (const SoundId stale : {ended, 0, kNoSound}) mixer().stop(stale);
+    EXPECT_GT(audibleFrames(), kRate - 100);
+    mixer().stop(loop);
+    EXPECT_TRUE(fallsSilent());
+}
+
+TEST_F(MixerTest, ResumeGoesOnFromWherePauseLeftOff) {
+    mixer().play(tone);
+    hear(5000);
+    mixer().resume();
+    mixer().pause();
+    EXPECT_TRUE(fallsSilent());
+    hear(kRate);
+    mixer().resume();
+    EXPECT_NEAR(audibleFrames(), kToneFrames - 5000, 100);
+}
+
+TEST_F(MixerTest, AnUnloadedSoundPlaysOnAndIsThenForgotten) {
+    const std::string path = encodeTone("gone.mp3");
+    mixer().play(path);
+    mixer().unload(path);
+    EXPECT_NEAR(audibleFrames(), kToneFrames, 100);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(mixer().play(path), kNoSound);
+    EXPECT_EQ(test::takeWarnings(path), 1);
+}
+
+TEST_F(MixerTest, EveryPreloadIsAnsweredLaterWhateverHappensMeanwhile) {
+    preload(tone);
+    mixer().unload(tone);
+    finishLoads();
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(false));
+
+    preload(tone);
+    mixer().unload(tone);
+    mixer().preload(tone, [this](bool) { preload(tone); });
+    finishLoads();
+    EXPECT_THAT(results, ElementsAre(true));
+    finishLoads();
+    EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+TEST_F(MixerTest, AMissingOrDamagedFileIsOneWarning) {
+    const std::string whole = files::read(tone).value();
+    for (const std::string& path : {folder.path("missing.mp3"), folder.write("empty.mp3", ""),
+                                    folder.write("text.mp3", std::string(9000, 'x')),
+                                    folder.write("cut.mp3", whole.substr(0, whole.size() / 2))}) {
+        preload(path);
+        finishLoads();
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false)) << path;
+        EXPECT_EQ(mixer().play(path), kNoSound) << path;
+        EXPECT_EQ(test::takeWarnings(path), 1) << path;
+    }
+}
+
+TEST_F(MixerTest, WithoutADeviceItSaysSoAndVoicesDoNotPileUp) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    EXPECT_FALSE(mixer().openDevice());
+    EXPECT_EQ(test::loggedLines("No audio device").size(), 1u);
+
+    mixer().play(tone, true);
+    for (int i = 0; i < 1000; ++i) ASSERT_GT(mixer().play(tone), 0);
+    EXPECT_EQ(mixer().voiceCount(), Mixer::kMaxVoices);
+    hear(kRate);
+    EXPECT_EQ(mixer().voiceCount(), 1) << "the loop keeps its voice";
+}
+
+TEST_F(MixerTest, TheDevicePullsTheMix) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", folder.path("device.raw").c_str(), 1);
+    ASSERT_TRUE(mixer().openDevice());
+    mixer().play(tone);
+    while (mixer().voiceCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    mixer().closeDevice();
+
+    const std::string bytes = files::read(folder.path("device.raw")).value();
+    Samples played(bytes.size() / sizeof(float));
+    std::memcpy(played.data(), bytes.data(), bytes.size());
+    EXPECT_GT(std::ranges::count_if(played, [](float s) { return s > kAudible; }), kToneFrames / 2);
+}
+
+TEST_F(MixerTest, TheProcessMayEndWhileItPlaysAndDecodes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playAndExit = [this] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mixer().openDevice();
+        mixer().play(tone, true);
+        for (std::string path = tone; path.size() < 500;) preload(path.insert(0, "/"));
+        std::filesystem::remove_all(folder.path());
+        std::exit(0);
+    };
+    EXPECT_EXIT(playAndExit(), testing::ExitedWithCode(0), "^$");
+}
+
+}  // namespace
+}  // namespace engine
