@@ -1,19 +1,28 @@
 #include "engine/java/EmbeddedJvm.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <semaphore>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/java/Environment.h"
+#include "engine/java/Java.h"
 
 namespace engine::java {
 namespace {
 
 namespace fs = std::filesystem;
+
+JavaVM* runningVm = nullptr;
+/// Set by whoever begins to end the process, the host or Java.
+std::atomic<bool> exiting;
+std::binary_semaphore halted{0};
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -58,10 +67,36 @@ std::vector<std::string> commandLine(const EmbeddedJvm::Options& options) {
     return line;
 }
 
+/// The JVM calls this with all of its threads stopped, and ends the process if it returns.
+void onVmExit(jint) {
+    if (!exiting.exchange(true)) return;
+    halted.release();
+    for (;;) pause();
+}
+
+void callHalt() {
+    constexpr const char* kRuntime = "java/lang/Runtime";
+    const auto runtime = call<LocalRef>({kRuntime, "getRuntime", "()Ljava/lang/Runtime;"});
+    if (runtime) callVoidOn(*runtime, {kRuntime, "halt", "(I)V"}, 0);
+}
+
+/// Stops the JVM's threads before the libraries that they run in are torn down. DestroyJavaVM
+/// would do, but it waits without end for any Java thread that is not a daemon.
+void haltVm() {
+    if (exiting.exchange(true)) return;
+    setCallObserver({});
+    setVm(runningVm);
+    runningVm->DetachCurrentThread();
+    std::thread(callHalt).detach();
+    halted.try_acquire_for(std::chrono::seconds(2));
+    setVm(nullptr);
+}
+
 JavaVM* createVm(void* library, std::vector<std::string> line) {
     auto* create =
         reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
-    std::vector<JavaVMOption> options;
+    char exitHook[] = "exit";
+    std::vector<JavaVMOption> options{{exitHook, reinterpret_cast<void*>(onVmExit)}};
     for (std::string& option : line) options.push_back({option.data(), nullptr});
     JavaVMInitArgs arguments{kJniVersion, static_cast<jint>(options.size()), options.data(),
                              JNI_FALSE};
@@ -79,16 +114,16 @@ std::vector<std::string> EmbeddedJvm::installedHomes() {
 }
 
 bool EmbeddedJvm::start(const Options& options) {
-    static JavaVM* vm = nullptr;
-    if (void* library = vm ? nullptr : loadLibrary(options.homes)) {
+    if (void* library = runningVm ? nullptr : loadLibrary(options.homes)) {
         // The JVM adopts the user's locale, which would turn the host's decimal points to commas.
         const std::string locale = std::setlocale(LC_ALL, nullptr);
-        vm = createVm(library, commandLine(options));
+        runningVm = createVm(library, commandLine(options));
         std::setlocale(LC_ALL, locale.c_str());
+        if (runningVm) std::atexit(haltVm);
     }
-    if (!vm) log::info("No Java runtime could be started; running without the Java side.");
-    setVm(vm);
-    return vm != nullptr;
+    if (!runningVm) log::info("No Java runtime could be started; running without the Java side.");
+    setVm(runningVm);
+    return runningVm != nullptr;
 }
 
 }  // namespace engine::java

@@ -8,8 +8,9 @@ namespace {
 std::atomic<JavaVM*> currentVm;
 
 struct Attachment {
-    JavaVM* vm;
-    ~Attachment() { vm->DetachCurrentThread(); }
+    ~Attachment() {
+        if (JavaVM* vm = currentVm) vm->DetachCurrentThread();
+    }
 };
 
 }  // namespace
@@ -23,7 +24,7 @@ JNIEnv* environment() {
     void* env = nullptr;
     if (vm && vm->GetEnv(&env, kJniVersion) == JNI_EDETACHED &&
         vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
-        thread_local const Attachment attachment{vm};
+        thread_local const Attachment attachment;
     }
     return static_cast<JNIEnv*>(env);
 }

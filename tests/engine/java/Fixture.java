@@ -1,6 +1,7 @@
 import java.lang.ref.WeakReference;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.locks.LockSupport;
 import java.util.stream.Collectors;
 
 /** The Java side of the JNI helper's tests. */
@@ -24,6 +25,18 @@ final class Fixture {
 
     static String nothing() {
         return null;
+    }
+
+    /** Starts a thread that is no daemon and never ends, and soon begins to write. */
+    static void startChatter() {
+        new Thread(Fixture::chatter).start();
+    }
+
+    private static void chatter() {
+        while (true) {
+            LockSupport.parkNanos(500_000_000);
+            System.err.println("still here");
+        }
     }
 
     static String watch(String argument) {

@@ -62,6 +62,16 @@ TEST(EmbeddedJvm, GetsPastABadJavaHomeAndLeavesTheHostItsLocaleSignalsAndStack) 
     for (size_t i = 0; i < sizeof deep; i += 1024) deep[i] = 1;
 }
 
+TEST(EmbeddedJvm, TheProcessEndsQuietlyWithItsOwnStatusWhileJavaIsBusy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startAndExit = [] {
+        // Runs after the JVM's own exit handler, and gives a live Java thread time to be heard.
+        std::atexit([] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+        std::exit(startJvm() && callVoid({"Fixture", "startChatter", "()V"}) ? 7 : 0);
+    };
+    EXPECT_EXIT(startAndExit(), testing::ExitedWithCode(7), "^$");
+}
+
 /// Runs in a real JVM, and fails on anything that its JNI checker complains of.
 class JavaTest : public testing::Test {
 protected:
