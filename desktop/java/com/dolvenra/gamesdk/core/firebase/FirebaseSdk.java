@@ -1,0 +1,28 @@
+package com.dolvenra.gamesdk.core.firebase;
+
+import android.os.Bundle;
+import com.dolv.gamesdk.BaseSdk.BaseSdk;
+import com.dolvenra.gamesdk.engineadapter.EngineAdapter;
+import org.velquorandis.desktop.Config;
+import org.velquorandis.desktop.Shell;
+
+/** Analytics, which go to the log, and remote configuration, which is the "remote." settings. */
+public final class FirebaseSdk {
+    private FirebaseSdk() {}
+
+    public static void fetchRemoteConfig() {
+        BaseSdk.send(() -> EngineAdapter.onRemoteConfigLoadedNative(true));
+    }
+
+    public static String getStringRemoteConfig(String key) {
+        return Config.text("remote." + key);
+    }
+
+    public static void logEvent(String name) {
+        Shell.log("Analytics: " + name);
+    }
+
+    public static void logEvent(String name, Bundle parameters) {
+        logEvent(name + " " + parameters);
+    }
+}

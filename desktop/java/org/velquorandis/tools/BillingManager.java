@@ -1,0 +1,66 @@
+package org.velquorandis.tools;
+
+import java.util.List;
+import org.velquorandis.desktop.PurchaseLedger;
+import org.velquorandis.desktop.Shell;
+import org.velquorandis.desktop.Worker;
+
+/** A sandbox store, which charges nothing. It is called on the engine thread. */
+public final class BillingManager {
+    private record Pack(String id, String title, String price) {}
+
+    /** The shop puts the prices on its buttons in the order in which they are reported. */
+    private static final List<Pack> PACKS = List.of(
+            new Pack("diamond_1", "150 diamonds", "$0.99"),
+            new Pack("diamond_2", "330 diamonds", "$1.99"),
+            new Pack("diamond_3", "1500 diamonds", "$7.99"));
+
+    private static final int OK = 0;
+    private static final int CANCELLED = 1;
+    private static final int UNKNOWN_PRODUCT = 2;
+    private static final int NOT_RECORDED = 3;
+
+    private static boolean pricesReported;
+
+    private BillingManager() {}
+
+    public static void queryInAppProductList() {
+        if (!pricesReported) {
+            pricesReported = true;
+            Worker.runAndWait(
+                    () -> PACKS.forEach(pack -> saveInAppFormattedPrice(pack.id, pack.price)));
+        }
+    }
+
+    public static void queryInAppStateList() {
+        PurchaseLedger.unconsumed().forEach(id -> report(OK, id));
+    }
+
+    public static void purchaseInAppProduct(String id) {
+        PACKS.stream().filter(pack -> pack.id.equals(id)).findFirst()
+                .ifPresentOrElse(BillingManager::offer, () -> report(UNKNOWN_PRODUCT, id));
+    }
+
+    public static void consumeInAppPurchase(String id) {
+        PurchaseLedger.remove(id);
+    }
+
+    private static void offer(Pack pack) {
+        Shell.ask("store", "Sandbox store", pack.title + " for " + pack.price,
+                "This is a test purchase.\nNo money is charged.", "Buy", "Cancel",
+                bought -> report(bought ? buy(pack) : CANCELLED, pack.id));
+    }
+
+    private static int buy(Pack pack) {
+        return PurchaseLedger.add(pack.id) ? OK : NOT_RECORDED;
+    }
+
+    /** Waits, so that which of the game's polls finds the result is not left to chance. */
+    private static void report(int code, String id) {
+        Worker.runAndWait(() -> onInAppPurchaseResult(code, id));
+    }
+
+    private static native void onInAppPurchaseResult(int code, String id);
+
+    private static native void saveInAppFormattedPrice(String id, String price);
+}
