@@ -224,9 +224,16 @@ void Node::cleanUp() {
 }
 
 void Node::forEachChild(void (Node::*step)()) {
-    for (const auto& child : std::vector(m_children)) {
+    // A step may change the children, so it runs over a copy. The copies share one stack, which
+    // lets a list move its cells in and out of the scene without allocating.
+    static auto& copies = *new std::vector<Ref<Node>>;
+    const std::size_t begin = copies.size();
+    copies.insert(copies.end(), m_children.begin(), m_children.end());
+    for (std::size_t i = begin, end = copies.size(); i < end; ++i) {
+        const Ref<Node> child = std::move(copies[i]);
         if (child->m_parent == this) (child.get()->*step)();
     }
+    copies.resize(begin);
 }
 
 }  // namespace engine
