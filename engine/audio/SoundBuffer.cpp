@@ -6,11 +6,10 @@
 
 namespace engine {
 
-SoundBuffer::SoundBuffer(const Pcm& pcm) {
+SoundBuffer::SoundBuffer(const Pcm& pcm) : m_mono(pcm.channels == 1) {
     alGenBuffers(1, &m_handle);
-    alBufferData(m_handle, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 pcm.samples.data(), static_cast<ALsizei>(std::span(pcm.samples).size_bytes()),
-                 pcm.sampleRate);
+    alBufferData(m_handle, m_mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
+                 static_cast<ALsizei>(std::span(pcm.samples).size_bytes()), pcm.sampleRate);
 }
 
 SoundBuffer::~SoundBuffer() {

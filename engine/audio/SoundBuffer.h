@@ -13,9 +13,11 @@ public:
     ~SoundBuffer();
 
     unsigned handle() const { return m_handle; }
+    bool isMono() const { return m_mono; }
 
 private:
     unsigned m_handle = 0;
+    bool m_mono;
 };
 
 }  // namespace engine

@@ -132,6 +132,11 @@ TEST_F(MixerTest, KeepsPitchSideAndVolume) {
     EXPECT_GT(purity(left), 0.999);
     EXPECT_NEAR(peak(left), 0.38f, 0.03f);
     EXPECT_LT(peak(hear(2000, 1)), 0.001f);
+    hear(kRate);
+
+    mixer().play(tone);
+    hear(kBuffer);
+    for (const int channel : {0, 1}) EXPECT_NEAR(peak(hear(2000, channel)), 0.76f, 0.04f);
 }
 
 TEST_F(MixerTest, TwentyVoicesDoNotClip) {
