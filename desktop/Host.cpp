@@ -109,6 +109,7 @@ void Host::enterBackground() {
     if (std::exchange(m_inBackground, true)) return;
     input().cancelTouches();
     director().handleEvent([] { Application::current()->onEnterBackground(); });
+    settings().flush();
 }
 
 void Host::enterForeground() {
