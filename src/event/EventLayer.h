@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/BasicLayer.h"
+
+/// The screen of the timed event: the time left, the badges collected and the five reward boxes.
+/// It wears the event's package of art when that is ready, and explains itself the first time.
+class EventLayer : public BasicLayer {
+public:
+    static EventLayer* createLayer();
+
+    void initData() override;
+    void initRes() override;
+    void openLayer() override;
+    void closeLayer() override;
+
+protected:
+    void onEnterTransitionFinished() override;
+
+private:
+    void loadLayout();
+    void initHeader();
+    void updateProgress();
+    void updateBoxView();
+    void showLockedBox(int index);
+    void showClaimableBox(int index);
+    void showClaimedBox(int index);
+    engine::Node* box(int index) const;
+
+    void onBoxTipClick(int index);
+    void onBoxClaimClick(int index);
+    void onGuideBtnClick();
+    void onGuideCloseBtnClick();
+    void onCloseBtnClick();
+
+    engine::Node* m_guideNode = nullptr;
+};
