@@ -7,10 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
-class BaseDialog;
 class GameProgressBar;
 class SongData;
-class ThemeBgModel;
+class ThemeParticleModel;
 class TilesView;
 
 enum class GAME_PLAY_TIPS_TYPE { SpeedUp = 0, EndlessTiles = 1 };
@@ -49,7 +48,7 @@ private:
     // Building the screen.
     void setUpRun();
     void addBackground();
-    void addBgParticles(const ThemeBgModel& background);
+    void addBgParticle(engine::ParticleSystem* system, const ThemeParticleModel& model, int z);
     void addProgressBar();
     void addScoreLabel();
     void addBadgeCounter();
@@ -60,16 +59,23 @@ private:
     void onGameStart();
     void onGameScoring();
     void onGameProgressing();
-    void checkRealtimeAchievements();
     void onGameOver();
-    bool offerRevive();
+    void offerRevive();
     void revive(bool isPaid);
     int finishChallengeDay();
-    void saveRun(int stars);
+    void saveRecord(int stars);
+    void publishResults(int stars, bool isNewRecord) const;
+    bool beatsRecord() const;
     void onGameOverCallback();
+
+    // Achievements; see GameSceneAchievements.cpp.
+    void checkRealtimeAchievements();
+    void checkNewRecord();
 
     // Effects; see GameSceneEffects.cpp.
     void showCrowns(int stars);
+    void addCrownGlow(engine::Vec2 position);
+    void addCrownSparks(engine::Vec2 position, engine::Vec2 slot);
     void landCrown(int stars);
     void showAmazingTips(int kind);
     void showLabelTilesTips(const GAME_PLAY_TIPS_TYPE& type);

@@ -45,6 +45,8 @@ public:
 
     /// Whether it is a tile of the song that is still to be played.
     bool isWaiting() const { return m_blockType == BlockTypeEnum::Normal && !m_isPlayed; }
+    /// Whether a touch on it sets the board in motion.
+    bool startsRun() const { return m_blockType == BlockTypeEnum::Start || m_isStartTile; }
     /// Whether a finger is on it and has not finished with it.
     bool isHeld() const { return m_finger.has_value(); }
 
@@ -88,6 +90,10 @@ protected:
     void onExit() override { unscheduleAll(); }
 
 private:
+    static constexpr std::uint8_t kPlayedOpacity = 60;
+    /// How far below the top a badge sits.
+    static constexpr float kBadgeInset = 75;
+
     // The views; see TileNodeViews.cpp.
     void initView();
     void initStartView();
@@ -107,7 +113,6 @@ private:
     void TouchBeginImp(int finger, engine::Vec2 point);
     void pressShort();
     void doTouchComplete();
-    void stopListening();
 
     // Long tiles; see TileNodeLong.cpp.
     void initLongView();
@@ -122,6 +127,7 @@ private:
     void onLongTileUpdate();
     void soundSpotBelow(float cursorY);
     void completeLong();
+    void queueRemainingSpots();
     void endHold();
 
     BlockTypeEnum m_blockType;
@@ -158,7 +164,7 @@ private:
     engine::Sprite* m_cursor = nullptr;
     engine::Label* m_scoreLabel = nullptr;
 
-    /// The record's spots, by tick: the first few of `m_spotNodes`.
+    /// The spots of the record, by tick, and all that the tile has ever made.
     std::vector<TileNoteNode*> m_spots;
     std::vector<TileNoteNode*> m_spotNodes;
     std::size_t m_nextSpot = 0;

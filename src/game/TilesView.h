@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,30 +79,35 @@ private:
     void showGuide(const TileNode& startTile);
     void dealTiles();
     bool addNextOneBlock();
-    bool beginNextPass();
+    void endPass();
+    std::int64_t ticksSincePrevious(const SongTileData& record) const;
     bool overlapsPrevious(const SongTileData& record) const;
     int getNextBlockCol(bool overlap) const;
     float nextBlockY(const SongTileData& record) const;
     TileNode* tileFor(SongTileData* record);
+    TileNode* adopt(TileNode* tile, int z);
     void place(TileNode* tile, int column, float y);
     std::vector<TileNode*>& poolFor(float tileLength);
     void retire(TileNode* tile);
 
     // Scrolling and stopping.
     void startScrolling();
-    void stopScrolling();
+    void stopScrolling(float secondsUntilGameOver);
     void updateOne();
-    float takeStep();
-    void stopAfterStep(float shift);
+    void moveTiles(float distance);
+    void speedUp();
+    bool retireFallenTiles();
+    void stopAndShift(float shift);
     void touchOnError(engine::Vec2 point);
     void showErrorTile(const TileNode& beside, float touchX);
-    void shiftTiles(float shift, float wait);
+    void slideTiles(float shift, float wait);
     void onGameOver();
 
     // The tiles' callbacks.
     bool onBlockTouchCheck(const TileNode* tile) const;
     void onBlockTouchStarted(TileNode* tile);
     void onBlockTouchEnded(const TileNode* tile);
+    void listenToNextTile();
     void addScore(int points);
     void tell(const Callback& callback);
 
@@ -131,8 +136,8 @@ private:
     std::vector<TileNode*> m_longPool;
     std::size_t m_recordIndex = 0;
     int m_rowCount = 0;
-    /// Of the newest tile.
-    std::optional<int> m_lastColumn;
+    // Of the newest tile.
+    int m_lastColumn = 0;
     const SongTileData* m_lastRecord = nullptr;
     float m_lastY = 0;
 };

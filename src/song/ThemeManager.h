@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "song/ThemeModel.h"
@@ -39,3 +40,6 @@ private:
     std::vector<ThemeModel> m_themes;
     const ThemeModel* m_theme = nullptr;
 };
+
+/// The name of a frame in the selected theme, whose id takes the place of the pattern's "%d".
+std::string themeFrame(const char* pattern);
