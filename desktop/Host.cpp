@@ -1,7 +1,5 @@
 #include "desktop/Host.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -38,18 +36,10 @@ void applyProperties(const Options& options) {
     log::setVerbose(options.isOn("debug"));
 }
 
-/// Without a display SDL falls back to a driver that shows nothing, which nobody wants unasked.
-bool openDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 /// The largest portrait window, up to the size that the art is drawn for, that fits the screen.
 Size fittingWindowSize() {
-    SDL_Rect screen{0, 0, 0, 1080};
-    SDL_GetDisplayUsableBounds(0, &screen);
-    const float unit = std::clamp(std::floor(screen.h * 0.9f / 16), 20.0f, 80.0f);
+    const float room = GLView::usableScreenSize().height * 0.9f;
+    const float unit = std::clamp(std::floor(room / 16), 20.0f, 80.0f);
     return {9 * unit, 16 * unit};
 }
 
@@ -88,7 +78,6 @@ std::string Host::openFolders(const Options& options) {
 }
 
 std::string Host::launch(const Options& options) {
-    if (!openDisplay()) return "There is no display to open a window on.";
     velquorandis_create_application();
     Application::current()->requestContextAttributes();
     director().setView(

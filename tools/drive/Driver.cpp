@@ -69,8 +69,6 @@ std::unique_ptr<Driver> Driver::start(const Options& options) {
 
 Driver::Driver(const Options& options) : m_recordsSound(options.recordsSound) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // Without a window loop nobody would hear of the signals that SDL turns into events.
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     seedRandom(options.seed);
     std::srand(options.seed);
     calendar::replaceClock(

@@ -1,0 +1,82 @@
+#include "core/Codec.h"
+#include "engine/app/Director.h"
+#include "engine/storage/Files.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/Warnings.h"
+#include "tools/drive/Commands.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+using Launch = test::Journey;
+
+TEST_F(Launch, AdaptsToTheScreenAndTellsTheJavaSide) {
+    options.size = {540, 1200};
+    launch([&] {
+        EXPECT_EQ(windowSize(), (Size{720, 1600}));
+        EXPECT_THAT(drive::runCommand(game(), "calls"),
+                    HasSubstr(R"("FunctionLibrary.initAndroidData","args":["720","1600"])"));
+        game().background();
+        game().foreground();
+        EXPECT_THAT(takeEvents(), testing::ElementsAre("e_game_open"));
+    });
+}
+
+TEST_F(Launch, ImportsTheLegacySettingsOnlyOnce) {
+    const auto writeLegacyBalance = [&](const std::string& balance) {
+        folder.write("UserDefault.json", R"({"key_data_restored": false, "diamonds_sec": ")" +
+                                             veskSaveData(balance.data(), balance.size()) + "\"}");
+    };
+    writeLegacyBalance("777");
+    launch([&] { EXPECT_EQ(diamonds(), 777); });
+    writeLegacyBalance("1");
+    launch([&] { EXPECT_EQ(diamonds(), 777); });
+}
+
+TEST_F(Launch, SetsAnUnreadableStoreAsideAndTellsThePlayer) {
+    folder.write(desktop::Host::kStoreFile, std::string(5000, 'x'));
+    launch([&] {
+        waitFor("toast");
+        EXPECT_EQ(test::takeWarnings("could not be read"), 1);
+        EXPECT_EQ(game().sceneName(), "GameScene");
+    });
+}
+
+TEST_F(Launch, AScriptGetsOneAnswerForEachLine) {
+    options.useJava = false;
+    launch([&] {
+        const std::pair<const char*, const char*> exchanges[] = {
+            {"frames 2", R"({"scene":"GameScene","warnings":0})"},
+            {"get key_game_count", R"("value":1,)"},
+            {"get nothing", R"("value":null,)"},
+            {"tree", R"({"class":"GameScene","name":"","tag":-1,"box":[0.0,0.0,720.0,1280.0])"},
+            {"autoplay 3", R"("played":3,)"},
+            {"down 1 x 2", R"("error":"usage: down ID X Y")"},
+            {"frames -1", R"("error":)"},
+            {"shot /nowhere/shot.png", R"("error":)"},
+            {"dance", R"("error":"unknown command)"}};
+        for (const auto& [line, answer] : exchanges) {
+            EXPECT_THAT(drive::runCommand(game(), line), HasSubstr(answer));
+        }
+    });
+}
+
+TEST_F(Launch, OneSeedAndOneScriptGiveOneResult) {
+    options.recordsSound = true;
+    for (const std::string run : {"a", "b"}) {
+        options.dataFolder = folder.path(run);
+        launch([&] {
+            game().autoplay(12);
+            game().saveScreenshot(folder.path(run + ".png"));
+            game().saveRecording(folder.path(run + ".wav"));
+        });
+    }
+    for (const std::string kind : {".png", ".wav"}) {
+        const auto first = files::read(folder.path("a" + kind));
+        EXPECT_TRUE(first && first == files::read(folder.path("b" + kind))) << kind;
+    }
+}
+
+}  // namespace

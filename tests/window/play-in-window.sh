@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Plays the release build in a real window, by the real clock and with real mouse and key events.
+# The game's analytics events, which go to its log, tell where it is. Needs an X display.
+set -euo pipefail
+
+game=$(dirname "$0")/../../build/bin/velquorandis
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound LANG=C.UTF-8
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $1"
+    cat "$work/log" 2>/dev/null
+    exit 1
+}
+
+launch() {
+    : >"$work/log"
+    "$game" --data-dir "$work/data" --size 360x640 "$@" 2>"$work/log" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velquorandis$') ||
+        fail "no window opened"
+}
+
+has_logged() { grep -q "$1" "$work/log"; }
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# until_that CONDITION [ACTION]: repeats the action until the condition holds.
+until_that() {
+    local deadline=$((SECONDS + 60))
+    until eval "$1"; do
+        ((SECONDS < deadline)) || fail "waited in vain for: $1"
+        eval "${2:-true}"
+        sleep 0.3
+    done
+}
+
+# click X Y, in design points.
+click() { xdotool mousemove --window "$window" $(($1 / 2)) $((640 - $2 / 2)) click 1; }
+
+expect_clean_exit() {
+    until_that has_ended
+    wait "$pid" || fail "the game ended with status $?"
+    pid=
+    ! has_logged '^warning' || fail "the game warned"
+}
+
+# expect_refusal STATUS TEXT COMMAND...: the command ends at once, with one line that holds TEXT.
+expect_refusal() {
+    local status=0
+    timeout 30 "${@:3}" >"$work/refusal" 2>&1 || status=$?
+    [[ $status == "$1" && $(wc -l <"$work/refusal") == 1 ]] && grep -q "$2" "$work/refusal" ||
+        fail "${*:3} gave status $status and: $(cat "$work/refusal")"
+}
+
+echo "A new player starts the first song, misses and reaches the result."
+launch
+until_that 'has_logged e_page_prepare'
+until_that 'has_logged e_page_ingame' 'click 270 480; click 450 480'
+until_that 'has_logged e_page_settlement'
+[[ -n $(tr -d '\0' <"$work/sound" | head -c 1 | od -An) ]] || fail "there was no sound"
+
+echo "What cannot run says why."
+expect_refusal 1 'already running' "$game" --data-dir "$work/data"
+expect_refusal 1 'no display' env -u DISPLAY "$game" --data-dir "$work/other"
+expect_refusal 1 'assets' "$game" --data-dir "$work/other" --assets "$work/nowhere"
+expect_refusal 2 'size' "$game" --size big
+kill "$pid"
+expect_clean_exit
+
+echo "The next start opens at home, where the player signs in, changes tab and quits."
+launch
+until_that 'has_logged e_page_home'
+until_that 'has_logged e_page_shop' 'click 360 386; click 270 60'
+until_that has_ended 'xdotool key Escape; sleep 0.5; click 200 551 2>/dev/null || true; sleep 0.5'
+expect_clean_exit
+
+echo "The game runs without Java and without an audio device."
+SDL_AUDIODRIVER=none launch --no-java
+until_that 'has_logged "without sound"'
+until_that has_ended 'xdotool key Escape; sleep 0.5; click 200 551 2>/dev/null || true; sleep 0.5'
+expect_clean_exit
