@@ -97,6 +97,9 @@ public:
     /// Reads the event from the remote configuration, restores its progress, and finds or fetches
     /// its package.
     void initEventData();
+    /// The same from a text: the event's id, its package's id, its start and its end, joined by
+    /// "-".
+    void initEventData(const std::string& eventConfig);
     void onEventResDownloaded(const std::string& storagePath);
     void onEventResDownloadFailed(int errorCode, const std::string& errorText);
     bool isEventActive() const;

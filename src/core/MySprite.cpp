@@ -4,6 +4,7 @@
 
 #include "core/UITools.h"
 #include "engine/action/Actions.h"
+#include "engine/ui/HitTest.h"
 
 using namespace engine;
 
@@ -114,11 +115,7 @@ bool MySprite::hits(Vec2 world) const {
 // A button on a hidden tab, or scrolled out of its list, must not take the touches of what is
 // shown.
 bool MySprite::isReachableAt(Vec2 world) const {
-    for (const Node* node = parent(); node; node = node->parent()) {
-        if (!node->isVisible() || (node->clipsChildren() && !node->containsWorldPoint(world)))
-            return false;
-    }
-    return true;
+    return parent()->isShown() && isUnclippedAt(*this, world);
 }
 
 bool MySprite::shrinks() const {

@@ -1,9 +1,9 @@
 #include "core/ShapingEngine.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
-#include <cstdint>
+
+#include "engine/text/Utf8.h"
 
 namespace ShapingEngine {
 namespace {
@@ -142,35 +142,22 @@ std::string utf8(char32_t point) {
     return bytes;
 }
 
-/// Takes the first code point off a text that is not empty.
-std::optional<char32_t> takeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    const int ones = std::countl_one(lead);
-    const std::string_view bytes = text.substr(0, std::clamp(ones, 1, 4));
-    text.remove_prefix(bytes.size());
-    char32_t point = lead & 0xFF >> ones;
-    for (const char byte : bytes.substr(1)) point = point << 6 | (byte & 0x3F);
-    // Stray, cut and overlong sequences do not come back the same.
-    const bool isValid = utf8(point) == bytes && point <= 0x10FFFF &&
-                         !isSurrogate(point, kHighSurrogate) && !isSurrogate(point, kLowSurrogate);
-    return isValid ? std::optional(point) : std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::u16string> widen(const std::string& text) {
+    std::u32string points;
+    engine::decodeUtf8(text, points);
     std::u16string wide;
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::optional<char32_t> point = takeCodePoint(rest);
-        if (!point) return std::nullopt;
-        if (*point < kFirstPaired) {
-            wide += static_cast<char16_t>(*point);
+    for (const char32_t point : points) {
+        if (point < kFirstPaired) {
+            wide += static_cast<char16_t>(point);
         } else {
-            wide += static_cast<char16_t>(kHighSurrogate + ((*point - kFirstPaired) >> 10));
-            wide += static_cast<char16_t>(kLowSurrogate + (*point & 0x3FF));
+            wide += static_cast<char16_t>(kHighSurrogate + ((point - kFirstPaired) >> 10));
+            wide += static_cast<char16_t>(kLowSurrogate + (point & 0x3FF));
         }
     }
-    return wide;
+    // The decoder replaces what is malformed, so such a text does not come back the same.
+    return narrow(wide) == text ? std::optional(wide) : std::nullopt;
 }
 
 std::string narrow(const std::u16string& text) {

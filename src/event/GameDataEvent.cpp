@@ -73,9 +73,13 @@ std::optional<std::int64_t> secondsLeft(const EventData& event) {
 }  // namespace
 
 void GameData::initEventData() {
+    initEventData(SdkTools::getInstance()->getStringRemoteConfig("EventConfig"));
+}
+
+void GameData::initEventData(const std::string& eventConfig) {
     SqlManager::createEventRecordTable();
     std::vector<int> config;
-    Split2Int(SdkTools::getInstance()->getStringRemoteConfig("EventConfig"), config, "-");
+    Split2Int(eventConfig, config, "-");
     if (config.size() != 4) return;
 
     if (config[0] != m_curEventData.EventId) m_curEventData = {.EventId = config[0]};
