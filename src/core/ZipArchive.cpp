@@ -22,6 +22,12 @@ bool failToRead(const std::string& entry, int code) {
     return fail(format("can not read zip file %s, error code is %d", entry.c_str(), code));
 }
 
+/// The library cannot open an archive without entries, which is only its end record.
+bool isEmptyArchive(const std::string& path) {
+    const std::string bytes = files::read(path).value_or("");
+    return bytes.size() == 22 && bytes.starts_with("PK\5\6");
+}
+
 bool staysInside(std::string name, const std::string& onlyFolder) {
     if (!onlyFolder.empty() && !name.starts_with(onlyFolder + "/")) return false;
     std::ranges::replace(name, '\\', '/');
@@ -49,11 +55,12 @@ bool ZipArchive::forEachEntry(Visit visit) {
 }
 
 bool ZipArchive::extract(const std::string& onlyFolder) {
+    if (!m_zip) return isEmptyArchive(m_path);
     const auto check = [&](const Entry& entry) {
         return staysInside(entry.name, onlyFolder) ||
                fail("entry outside the target folder: " + entry.name);
     };
-    return m_zip && forEachEntry(check) &&
+    return forEachEntry(check) &&
            forEachEntry([this](const Entry& entry) { return extractEntry(entry); });
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "base/LayerParam.h"
 #include "core/Codec.h"
@@ -136,8 +137,10 @@ TEST_F(LegacyImport, ABrokenFileChangesNothing) {
 TEST_F(LegacyImport, TheAttemptIsOnDiskBeforeTheImport) {
     settings().open(folder.path("settings.db"));
     import(R"({"a":2})");
+    const test::TemporaryFolder snapshot;
+    std::filesystem::copy(folder.path(), snapshot.path());
     Settings afterCrash;
-    afterCrash.open(folder.path("settings.db"));
+    afterCrash.open(snapshot.path("settings.db"));
     EXPECT_TRUE(afterCrash.getBool("key_data_restored", false));
     EXPECT_EQ(afterCrash.getInt("a", 0), 0);
 }
