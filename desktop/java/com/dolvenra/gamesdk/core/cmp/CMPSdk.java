@@ -10,6 +10,8 @@ public final class CMPSdk {
     private static final int NO_ADS = 0;
     private static final int ALL_ADS = 3;
 
+    private static int adLevel = NO_ADS;
+
     private CMPSdk() {}
 
     public static boolean isGDPRCountry() {
@@ -26,7 +28,13 @@ public final class CMPSdk {
         startGDPR();
     }
 
+    /** What the player has allowed in this run. */
+    public static int getAdLevels() {
+        return adLevel;
+    }
+
     private static void report(boolean accepted) {
-        EngineAdapter.onGDPRShowedNative(accepted, accepted ? ALL_ADS : NO_ADS);
+        adLevel = accepted ? ALL_ADS : NO_ADS;
+        EngineAdapter.onGDPRShowedNative(accepted, adLevel);
     }
 }

@@ -18,6 +18,32 @@ public final class FirebaseSdk {
         return Config.text("remote." + key);
     }
 
+    public static int getIntRemoteConfig(String key) {
+        return (int) getDoubleRemoteConfig(key);
+    }
+
+    public static double getDoubleRemoteConfig(String key) {
+        String text = getStringRemoteConfig(key);
+        return text.matches("-?\\d+(\\.\\d+)?") ? Double.parseDouble(text) : 0;
+    }
+
+    public static boolean getBooleanRemoteConfig(String key) {
+        return Boolean.parseBoolean(getStringRemoteConfig(key));
+    }
+
+    public static boolean getRemoteConfigUpdateStatus() {
+        return true;
+    }
+
+    /** Nobody is told apart from anybody else. */
+    public static String getUserPseudoId() {
+        return "desktop";
+    }
+
+    public static void setUserProperty(String name, String value) {
+        Shell.log("Analytics: user property " + name + "=" + value);
+    }
+
     public static void logEvent(String name) {
         Shell.log("Analytics: " + name);
     }

@@ -1,0 +1,103 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/java/Java.h"
+#include "platform/BillManager.h"
+#include "tests/desktop/JavaSideTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kLedger = "sandbox-purchases.txt";
+constexpr java::Method kResult{"org/velquorandis/tools/BillingManager", "onInAppPurchaseResult",
+                               "(ILjava/lang/String;)V"};
+
+class Store : public test::JavaSideTest {
+protected:
+    static BillManager& billing() { return *BillManager::getInstance(); }
+
+    void openShop() {
+        billing().setInAppPurchaseCallback(
+            [this](const std::string& id) { granted.push_back(id); });
+        billing().queryInAppStateList();
+    }
+
+    std::vector<std::string> granted;
+};
+
+TEST_F(Store, ReportsThePricesOnceAndInOrderBeforeTheFirstTick) {
+    start();
+    const auto prices = ElementsAre("$0.99", "$1.99", "$7.99");
+    EXPECT_THAT(billing().getInAppPriceVec(), prices);
+    billing().queryInAppProductList();
+    tick();
+    EXPECT_THAT(billing().getInAppPriceVec(), prices);
+}
+
+TEST_F(Store, APurchaseIsGrantedOnceAndConsumed) {
+    start();
+    openShop();
+    billing().purchaseInAppProduct("diamond_2");
+    tap("store_buy");
+    openShop();
+    wait(1);
+    EXPECT_THAT(granted, ElementsAre("diamond_2"));
+    EXPECT_EQ(toast(), "");
+}
+
+TEST_F(Store, ACancelledUnknownOrUnrecordedPurchaseFails) {
+    std::filesystem::create_directory(folder.path(kLedger));
+    start();
+    openShop();
+    for (const auto& [id, button] :
+         {std::pair{"diamond_1", "store_cancel"}, {"gold", nullptr}, {"diamond_1", "store_buy"}}) {
+        billing().purchaseInAppProduct(id);
+        if (button) tap(button);
+        wait(0.2f);
+        EXPECT_EQ(toast(), "iap_fail") << id;
+        wait(3);
+        EXPECT_FALSE(find("toast") || find("store"));
+    }
+    EXPECT_THAT(granted, IsEmpty());
+}
+
+TEST_F(Store, UnconsumedPurchasesWaitOnDiskAndAreNotDoubledByReopeningTheShop) {
+    folder.write(kLedger, "diamond_3\n");
+    start();
+    billing().purchaseInAppProduct("diamond_1");
+    tap("store_buy");
+    for (int opening = 0; opening < 8; ++opening) {
+        openShop();
+        tick(2);
+    }
+    wait(2);
+    EXPECT_THAT(granted, ElementsAre("diamond_3", "diamond_1"));
+    EXPECT_EQ(std::filesystem::file_size(folder.path(kLedger)), 0u);
+}
+
+TEST_F(Store, ResultsFromManyJavaThreadsAreNeitherLostNorDoubled) {
+    constexpr int kThreads = 6;
+    constexpr int kEach = 40;
+    start();
+    openShop();
+    std::vector<std::string> sent{""};
+    for (int i = 0; i < kThreads * kEach; ++i) sent.push_back(std::to_string(i));
+    java::callVoid(kResult, 0, java::LocalRef());
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([thread] {
+                for (int i = 0; i < kEach; ++i)
+                    java::callVoid(kResult, 0, std::to_string(thread * kEach + i));
+            });
+        }
+        wait(2);
+    }
+    wait(kThreads * kEach * 0.1f + 1);
+    EXPECT_THAT(granted, testing::UnorderedElementsAreArray(sent));
+}
+
+}  // namespace

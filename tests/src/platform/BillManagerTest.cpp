@@ -1,0 +1,92 @@
+#include "platform/BillManager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/Settings.h"
+#include "platform/SdkTools.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/JavaCalls.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/Ticks.h"
+#include "tests/support/Warnings.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BillManagerTest : public testing::Test {
+protected:
+    BillManagerTest() {
+        billing.setInAppPurchaseCallback([this](const std::string& id) {
+            granted.push_back(id);
+            settings().setString("bought", id);
+        });
+    }
+
+    BillManager& billing = *BillManager::getInstance();
+    test::JavaCalls calls;
+    std::vector<std::string> granted;
+};
+
+TEST_F(BillManagerTest, HandlesOneResultAPollOldestFirstAndNoneInTheBackground) {
+    billing.onInAppPurchaseResult(0, "diamond_2");
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    EXPECT_EQ(billing.getCurInAppId(), "diamond_1");
+    SdkTools::setIsInBackground(true);
+    test::wait(1);
+    EXPECT_THAT(granted, IsEmpty());
+
+    billing.onInAppPurchaseResult(5, "diamond_3");
+    EXPECT_EQ(billing.getCurInAppId(), "");
+    for (const char* call :
+         {"consumeInAppPurchase diamond_2", "consumeInAppPurchase diamond_1", "doAlert iap_fail"}) {
+        test::wait(0.1f);
+        EXPECT_THAT(calls.take(), ElementsAre(call));
+    }
+    EXPECT_THAT(granted, ElementsAre("diamond_2", "diamond_1"));
+}
+
+TEST_F(BillManagerTest, AGrantMayCloseTheShopAfterWhichPurchasesAreNotConsumed) {
+    billing.setInAppPurchaseCallback([this, prefix = std::string(40, '+')](const std::string& id) {
+        billing.setInAppPurchaseCallback({});
+        granted.push_back(prefix.back() + id);
+    });
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    billing.onInAppPurchaseResult(0, "diamond_2");
+    test::wait(1);
+    EXPECT_THAT(granted, ElementsAre("+diamond_1"));
+    EXPECT_THAT(calls.take(), ElementsAre("consumeInAppPurchase diamond_1"));
+}
+
+TEST_F(BillManagerTest, APurchaseIsConsumedOnlyOnceItsGrantIsOnDisk) {
+    const test::TemporaryFolder folder;
+    settings().open(folder.path("store.db"));
+    {
+        const test::FullDisk fullDisk;
+        billing.onInAppPurchaseResult(0, "diamond_1");
+        test::wait(0.1f);
+    }
+    EXPECT_THAT(granted, ElementsAre("diamond_1"));
+    EXPECT_THAT(calls.take(), IsEmpty());
+    test::takeWarnings("");
+
+    billing.onInAppPurchaseResult(0, "diamond_2");
+    test::wait(0.1f);
+    EXPECT_THAT(calls.take(), ElementsAre("consumeInAppPurchase diamond_2"));
+    settings().close();
+}
+
+TEST_F(BillManagerTest, AsksForPricesOnceAndKeepsThemInOrderOfArrival) {
+    billing.queryInAppProductList();
+    billing.queryInAppProductList();
+    EXPECT_THAT(calls.take(), ElementsAre("queryInAppProductList"));
+
+    billing.saveInAppPrice("diamond_2", "2");
+    billing.saveInAppPrice("diamond_1", "1");
+    billing.saveInAppPrice("diamond_2", "3");
+    EXPECT_THAT(billing.getInAppPriceVec(), ElementsAre("2", "1", "3"));
+}
+
+}  // namespace
