@@ -1,5 +1,6 @@
 #include "core/UDManager.h"
 
+#include "core/Utils.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -56,6 +57,12 @@ bool UDManager::getUserBoolValue(const std::string& key, bool fallback) const {
 std::string UDManager::getUserStringValue(const std::string& key,
                                           const std::string& fallback) const {
     return settings().getString(key, fallback);
+}
+
+std::vector<int> UDManager::getUserNumbers(const std::string& key) const {
+    std::vector<int> numbers;
+    Split2Int(getUserStringValue(key, ""), numbers, ",");
+    return numbers;
 }
 
 void UDManager::setUserIntValue(const std::string& key, int value) {

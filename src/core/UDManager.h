@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The typed face of the settings store, and the two flags that belong to the installation.
 /// Reading a key never creates it.
@@ -28,6 +29,8 @@ public:
     int getUserIntValue(const std::string& key, int fallback) const;
     bool getUserBoolValue(const std::string& key, bool fallback) const;
     std::string getUserStringValue(const std::string& key, const std::string& fallback) const;
+    /// The numbers of a text such as "2024,45"; none when the key is absent.
+    std::vector<int> getUserNumbers(const std::string& key) const;
     void setUserIntValue(const std::string& key, int value);
     void setUserBoolValue(const std::string& key, bool value);
     void setUserStringValue(const std::string& key, const std::string& value);

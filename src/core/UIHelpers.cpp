@@ -25,12 +25,32 @@ MySprite* captionedButton(const std::string& frameName, const std::string& capti
                           float captionSize, MySprite::Callback callback, ClickAction action) {
     auto* button = MySprite::createWithSpriteFrameName(frameName, std::move(callback), action);
     Label* label = addLabel(button, caption, captionSize, button->center());
-    shrinkToWidth(label, button->width() - 2 * kCaptionMargin);
+    shrinkToWidth(label, captionWidth(button));
     return button;
 }
 
 void shrinkToWidth(Node* node, float maxWidth) {
     if (maxWidth > 0 && node->width() > maxWidth) node->setScale(maxWidth / node->width());
+}
+
+void keepWithinWidth(Label* label, float maxWidth) {
+    const auto fit = [label, maxWidth] {
+        label->setScale(1);
+        shrinkToWidth(label, maxWidth);
+    };
+    label->setResizeCallback(fit);
+    fit();
+}
+
+float captionWidth(const Node* button) {
+    return button->width() - 2 * kCaptionMargin;
+}
+
+void fitIconAndLabel(const Node* button, Node* icon, Node* label, float gap) {
+    // An icon follows the curve of the button's end, so it needs only half the margin.
+    label->setScale(1);
+    shrinkToWidth(label, button->width() - 1.5f * kCaptionMargin - icon->width() - gap);
+    AlignBtnCenter(button, icon, label, gap);
 }
 
 void showDialog(Node* dialog, const std::string& name, int z) {

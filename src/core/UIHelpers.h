@@ -20,6 +20,13 @@ MySprite* captionedButton(const std::string& frameName, const std::string& capti
 
 /// Scales a node down, never up, so that it is at most that wide.
 void shrinkToWidth(engine::Node* node, float maxWidth);
+/// The same for a label, now and whenever its text changes.
+void keepWithinWidth(engine::Label* label, float maxWidth);
+/// The room for a caption between a button's round ends.
+float captionWidth(const engine::Node* button);
+/// `AlignBtnCenter`, with the label scaled down to the room that the icon leaves on the button.
+void fitIconAndLabel(const engine::Node* button, engine::Node* icon, engine::Node* label,
+                     float gap);
 
 /// Adds a dialog to the running scene, if there is one, under one of the names in `dialogs`.
 void showDialog(engine::Node* dialog, const std::string& name = {}, int z = zorder::kGlobalDialog);

@@ -86,7 +86,8 @@ void AlignBtnCenter(const Node* background, Node* icon, Node* label, float gap) 
     if (!background || !icon || !label) return;
     icon->setAnchorPoint(anchor::right);
     label->setAnchorPoint(anchor::left);
-    icon->setX((background->width() - icon->width() - label->width() - gap) / 2 + icon->width());
+    const float labelWidth = label->width() * label->scaleX();
+    icon->setX((background->width() - icon->width() - labelWidth - gap) / 2 + icon->width());
     label->setX(icon->x() + gap);
 }
 

@@ -35,6 +35,7 @@ public:
     void setFinishCallback(const FinishCallback& callback) { m_finishCallback = callback; }
 
 private:
+    /// Returns where its diamond icon will come to rest.
     engine::Vec2 dropInTopBar();
     void scatterDiamonds(engine::Vec2 target);
     engine::Action flight(int index, engine::Vec2 offset, engine::Vec2 target) const;

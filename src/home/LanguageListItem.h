@@ -31,7 +31,7 @@ private:
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
 
-    LanguageType m_languageType;
+    LanguageType m_languageType = LanguageType::English;
     engine::NineSliceSprite* m_background = nullptr;
     engine::Label* m_nameLabel = nullptr;
     engine::Sprite* m_mark = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/YearDay.h"
+
 /// Remembers when and how often the rate prompt was shown, so that it is offered at most twice,
 /// at most once a day, and never after the player agreed.
 class RateDataMgr {
@@ -18,7 +20,8 @@ public:
 private:
     RateDataMgr();
 
+    void saveShowTimes(int times);
+
     int m_showTimes;
-    int m_lastYear = 0;
-    int m_lastDayOfYear = 0;
+    YearDay m_lastShowing;
 };

@@ -1,27 +1,32 @@
 #pragma once
 
-#include "base/NinePNGBaseDialog.h"
+#include "base/BannerDialog.h"
+#include "core/UIHelpers.h"
 #include "home/SettingSheet.h"
 
-/// Base of the dialogs that the settings tab opens. They are drawn from its sprite sheet, and the
-/// banner ad shows while one is in the scene.
-class SettingDialog : public NinePNGBaseDialog {
+/// Base of the dialogs that the settings tab opens. Each holds the sprite sheet that they share.
+class SettingDialog : public BannerDialog {
 protected:
-    explicit SettingDialog(engine::Size size);
+    static constexpr const char* kTallTitleBar = "set_img_dialog_top_2.png";
+    static constexpr const char* kYellowButton = "set_btn_yellow.png";
+    static constexpr const char* kGrayButton = "set_btn_gray.png";
+
+    /// They all have the same width.
+    explicit SettingDialog(float height);
 
     /// Opens a new `Dialog` over the running scene, unless one of that name is open there: two
     /// fingers may press two buttons that lead to it.
     template <class Dialog>
     static void openOnce(const char* name) {
-        if (canOpen(name)) present(engine::make<Dialog>(), name);
+        if (canOpen(name)) showDialog(engine::make<Dialog>(), name);
     }
 
-    void onEnter() override;
-    void onExit() override;
+    /// Adds a text in the bitmap font, scaled down if it is too wide for the panel.
+    void addLine(const std::string& text, float size, engine::Vec2 position,
+                 engine::Color color = engine::colors::white);
 
 private:
     static bool canOpen(const char* name);
-    static void present(engine::Node* dialog, const char* name);
 
     SettingSheet m_sheet;
 };

@@ -17,8 +17,8 @@ public:
 
 private:
     void initView();
-    engine::Node* createRow(Row row);
-    void addRightSide(engine::Node* item, Row row);
+    engine::Node* createRow(Row row, const char* textKey, const char* icon);
+    engine::Node* addRightSide(engine::Node* item, Row row);
 
     void onItemClick(Row row);
     void onShopClick();

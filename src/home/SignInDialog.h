@@ -23,6 +23,7 @@ private:
     void addTitle();
     void addClaimButton();
     void addDay(int day);
+    static void addDayLabels(engine::Node* cell, int day);
     engine::Sprite* createRewardIcon(int day) const;
     static engine::Action getBoxOpeningAni(int box);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "home/YearDay.h"
+
 /// Every kind pays in diamonds; a gift box hides how many.
 enum class SigninRewardType { Diamonds = 0, GiftBox = 2 };
 
@@ -30,11 +32,6 @@ public:
     void setIsSignInIgnore(bool ignores) { m_isSignInIgnore = ignores; }
 
 private:
-    struct Day {
-        int year = 0;
-        int dayOfYear = 0;
-    };
-
     SignInManager();
 
     void readLatestSignIn();
@@ -42,8 +39,8 @@ private:
     void saveActivity() const;
 
     int m_loginDays;
-    Day m_latest;
-    std::optional<Day> m_firstActivity;
+    YearDay m_latest;
+    std::optional<YearDay> m_firstActivity;
     std::array<bool, 30> m_activeDays{};
     bool m_isSignInIgnore = false;
 };
