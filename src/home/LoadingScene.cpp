@@ -5,6 +5,7 @@
 #include "core/CStrinCfg.h"
 #include "core/MultiManager.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/UDManager.h"
 #include "core/UIHelpers.h"
 #include "core/Utils.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GradientLayer.h"
 #include "game/StartSong.h"
+#include "home/CollectRewardDialog.h"
 #include "home/MainScene.h"
 #include "home/SignInManager.h"
 #include "song/SongDataManager.h"
@@ -69,25 +71,17 @@ LoadingScene* LoadingScene::createScene() {
 void LoadingScene::initData() {
     MultiManager::getInstance()->init("db/language_support.json");
     m_entries = {
-        {Kind::Sheet, "CommonRes.plist"},
-        {Kind::Sheet, "GameScene.plist"},
-        {Kind::Sheet, "HomeLayer.plist"},
-        {Kind::Image, "home_bg.png"},
-        {Kind::Sound, "audio/amazing.mp3"},
-        {Kind::Sound, "audio/unlock_song.mp3"},
-        {Kind::Sound, "audio/game_over.mp3"},
-        {Kind::Sound, "audio/error_piano.mp3"},
-        {Kind::Sound, "audio/diamond_reward.mp3"},
-        {Kind::Sound, "audio/scoreUpdate.mp3"},
-        {Kind::Sound, "audio/leveup.mp3"},
-        {Kind::Sound, "audio/overNewRecord.mp3"},
-        {Kind::Sound, "audio/songPlay.mp3"},
-        {Kind::Step, kParticlesStep},
-        {Kind::Step, kChallengeStep},
-        {Kind::Step, kCatalogueStep},
+        {Kind::Sheet, "CommonRes.plist"},      {Kind::Sheet, "GameScene.plist"},
+        {Kind::Sheet, "HomeLayer.plist"},      {Kind::Image, "home_bg.png"},
+        {Kind::Sound, "audio/amazing.mp3"},    {Kind::Sound, "audio/unlock_song.mp3"},
+        {Kind::Sound, "audio/game_over.mp3"},  {Kind::Sound, "audio/error_piano.mp3"},
+        {Kind::Sound, sounds::kDiamondReward}, {Kind::Sound, "audio/scoreUpdate.mp3"},
+        {Kind::Sound, "audio/leveup.mp3"},     {Kind::Sound, "audio/overNewRecord.mp3"},
+        {Kind::Sound, "audio/songPlay.mp3"},   {Kind::Step, kParticlesStep},
+        {Kind::Step, kChallengeStep},          {Kind::Step, kCatalogueStep},
     };
     if (!SignInManager::getInstance()->hasSignInToday()) {
-        m_entries.insert(m_entries.begin(), {Kind::Sound, "audio/sign_in.mp3"});
+        m_entries.insert(m_entries.begin(), {Kind::Sound, CollectRewardDialog::kSound});
     }
 }
 
