@@ -8,6 +8,7 @@
 #include "engine/base/Calendar.h"
 #include "tests/support/DataFolderTest.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/JavaCalls.h"
 #include "tests/support/Ticks.h"
 #include "tests/support/Warnings.h"
 #include "tests/support/Zip.h"
@@ -15,6 +16,7 @@
 using namespace engine;
 using enum ClaimStateEnum;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 namespace {
 
@@ -124,6 +126,14 @@ TEST_F(TimedEvent, SavedProgressSurvivesARestartAndBelongsToItsEvent) {
     start();
     EXPECT_EQ(data.getCurEventData().BadgeNum, 104);
     EXPECT_EQ(data.getCurEventData().EventBoxState, "3&2&1&1&1");
+}
+
+TEST_F(TimedEvent, EachStepOfABoxIsReportedOnce) {
+    start();
+    test::JavaCalls calls;
+    for (const auto state : {Claimable, Claimable, Claimed}) data.updateEventBoxState(1, state);
+    EXPECT_THAT(calls.take(), ElementsAre(StartsWith("logEvent e_event_box_get"),
+                                          StartsWith("logEvent e_event_box_claim")));
 }
 
 TEST_F(TimedEvent, AShortOrGarbledBoxTextIsFilledUpWithLockedBoxes) {
