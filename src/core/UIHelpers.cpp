@@ -55,7 +55,7 @@ void fitIconAndLabel(const Node* button, Node* icon, Node* label, float gap) {
 
 void showDialog(Node* dialog, const std::string& name, int z) {
     Scene* scene = director().runningScene();
-    if (!scene || !dialog) return;
+    if (!scene || !dialog || (!name.empty() && scene->childNamed(name))) return;
     dialog->setName(name);
     scene->addChild(dialog, z);
 }

@@ -28,7 +28,8 @@ float captionWidth(const engine::Node* button);
 void fitIconAndLabel(const engine::Node* button, engine::Node* icon, engine::Node* label,
                      float gap);
 
-/// Adds a dialog to the running scene, if there is one, under one of the names in `dialogs`.
+/// Adds a dialog to the running scene, if there is one, under one of the names in `dialogs`. A name
+/// is open only once, since two fingers may press two buttons that lead to it.
 void showDialog(engine::Node* dialog, const std::string& name = {}, int z = zorder::kGlobalDialog);
 
 /// Covers the running scene with an invisible widget of that tag that swallows every touch, or

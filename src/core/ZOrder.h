@@ -26,6 +26,8 @@ inline constexpr const char* kLevelUp = "levelup";
 inline constexpr const char* kRate = "rate";
 inline constexpr const char* kQuit = "quit";
 inline constexpr const char* kSignIn = "sign";
+/// While this is open the back key does nothing.
+inline constexpr const char* kProgress = "progress";
 
 /// One press of the back key closes the first of these that is open.
 inline constexpr std::array kClosedByBackKey{kListen,      kLanguage, kSetting, kPurchase,

@@ -4,6 +4,9 @@ class SongData;
 
 /// The one way from any screen into a game.
 
+inline constexpr const char* kStartSongSound = "audio/songPlay.mp3";
+inline constexpr const char* kUnlockSongSound = "audio/unlock_song.mp3";
+
 enum class SongStart {
     Plain,
     /// The song also becomes the one that the home screen offers.

@@ -41,6 +41,7 @@ private:
     void addTouchShield(float listHeight);
     void addRankTab(float y);
     void addDebugMenu();
+    void unlockEverything();
 
     void cellProcess();
     engine::Size onNonFixTableViewCellSizeRetrieved(int index) const;

@@ -28,7 +28,6 @@ private:
 
     Half addHalf(const std::string& textKey, bool isLeft);
     engine::Node* addHalfPicture(const std::string& frameName, bool isLeft);
-    void fitLabels();
 
     std::array<Half, 2> m_halves;
 };

@@ -31,7 +31,7 @@ private:
     void addDisc();
     void addPlayButton();
     void addTitle();
-    void fitPlayLabel();
+    void sizePlayLabel();
 
     void onChangeAvatar();
     void onStartCallback();

@@ -36,7 +36,7 @@ private:
     void skip(int step);
     void onSoundPlaying(float seconds);
     void playTile(const SongTileData& tile, float ticks);
-    void showProgress();
+    void showProgress(float share);
     void showPlayButton();
 
     void onNextClick() { skip(1); }

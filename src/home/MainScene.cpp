@@ -1,0 +1,162 @@
+#include "home/MainScene.h"
+
+#include "challenge/ChallengeLayer.h"
+#include "core/GameData.h"
+#include "core/Notifications.h"
+#include "core/ResourceHandler.h"
+#include "core/UIHelpers.h"
+#include "core/UITools.h"
+#include "engine/app/NotificationCenter.h"
+#include "engine/particle/ParticleSystem.h"
+#include "home/CollectStarsDialog.h"
+#include "home/HomeTop.h"
+#include "home/HomeTopManager.h"
+#include "home/QuitGameDialog.h"
+#include "home/SettingLayer.h"
+#include "home/SignInDialog.h"
+#include "home/SongListLayer.h"
+#include "home/ThemeLayer.h"
+#include "home/UnlockSongsDialog.h"
+#include "platform/SdkTools.h"
+#include "song/SongDataManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBackground = "home_bg.png";
+
+HomeTabType selectedTab() {
+    return static_cast<HomeTabType>(GameData::getInstance()->getSelectHomeTab());
+}
+
+Node* makeLayer(HomeTabType tab) {
+    switch (tab) {
+        case HomeTabType::SongList: return SongListLayer::create();
+        case HomeTabType::ThemeShop: return make<ThemeLayer>();
+        case HomeTabType::Challenge: return ChallengeLayer::create();
+        case HomeTabType::Settings: return make<SettingLayer>();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MainScene* MainScene::createScene() {
+    return make<MainScene>();
+}
+
+void MainScene::initData() {
+    m_layers = {};
+}
+
+void MainScene::initRes() {
+    addBackground();
+    addTopBar();
+    const HomeTab* tabBar = addTabBar();
+    updateLayersView();
+    collectLastGame(tabBar->getEventBtnWorldPos());
+}
+
+void MainScene::onEnterTransitionFinished() {
+    BasicScene::onEnterTransitionFinished();
+    if (!SignInManager::getInstance()->hasSignInToday()) {
+        scheduleOnce("onSignIn", 0.1f, [this] { onSignIn(); });
+    }
+    SdkTools::getInstance()->setBannerAdVisible(false);
+}
+
+void MainScene::onExitTransitionStarted() {
+    unscheduleAll();
+    HomeTopManager::getInstance()->setHomeTopLayer(nullptr);
+    ResourceHandler::getInstance()->unloadImageDelay(kBackground);
+    BasicScene::onExitTransitionStarted();
+}
+
+void MainScene::addBackground() {
+    UITools::resetBgScale(add(Sprite::fromFile(kBackground), center(), -1));
+    const ResourceHandler* resources = ResourceHandler::getInstance();
+    add(resources->createParticle("particle/home_bg_bubble.plist"), size().at(anchor::left));
+    add(resources->createParticle("particle/home_bg_stars.plist"), size().at(anchor::bottom));
+}
+
+void MainScene::addTopBar() {
+    HomeTop* bar = HomeTop::create();
+    addChild(bar, 2);
+    HomeTopManager::getInstance()->setHomeTopLayer(bar);
+}
+
+HomeTab* MainScene::addTabBar() {
+    HomeTab* bar = HomeTab::create({width(), HomeTab::kHeight}, selectedTab());
+    bar->setTabChangedCallback([this, bar](TabStrip*) { onTabChanged(*bar); });
+    addChild(bar, 1);
+    return bar;
+}
+
+void MainScene::onTabChanged(HomeTab& tabBar) {
+    GameData::getInstance()->setSelectHomeTab(static_cast<int>(tabBar.getSelectedTabType()));
+    SongDataManager::shared()->playClickEffect();
+    updateLayersView();
+    tabBar.setEventBtnVisible(selectedTab());
+}
+
+void MainScene::createLayer(HomeTabType tab) {
+    const int slot = static_cast<int>(tab);
+    if (m_layers[slot]) return;
+    m_layers[slot] = makeLayer(tab);
+    addChild(m_layers[slot], 0, slot);
+}
+
+void MainScene::updateLayersView() {
+    createLayer(selectedTab());
+    for (Node* layer : m_layers) {
+        if (!layer) continue;
+        const bool isSelected = layer->tag() == static_cast<int>(selectedTab());
+        layer->setVisible(isSelected);
+        layer->setX(isSelected ? 0 : width());
+    }
+}
+
+void MainScene::collectLastGame(Vec2 badgeTarget) {
+    const int stars = HomeTopManager::getInstance()->getStarsAddGamePlayed();
+    if (stars < 1 && GameData::getInstance()->getGameBadgeNum() < 1) return;
+    CollectStarsDialog* dialog = CollectStarsDialog::create(stars, badgeTarget);
+    dialog->setFinishCallback([](Object*) { onStarsCollected(); });
+    addChild(dialog, zorder::kSceneDialog);
+}
+
+void MainScene::onStarsCollected() {
+    HomeTopManager* top = HomeTopManager::getInstance();
+    const SongDataManager* songs = SongDataManager::shared();
+    if (top->getIsStarsLevelUp()) {
+        showDialog(UnlockSongsDialog::create(songs->getCurLevelStars()), dialogs::kLevelUp,
+                   zorder::kSceneDialog);
+    }
+    top->setStarsAddGamePlayed(0);
+    top->setIsStarsLevelUp(false);
+    top->setStarsCount(songs->getTotalStarsNum());
+    notifications().post(msg::kUpdateStars);
+}
+
+void MainScene::onSignIn() {
+    if (SignInManager::getInstance()->hasSignInToday()) return;
+    auto* dialog = make<SignInDialog>();
+    dialog->setConfirmCallback(onSignInConfirmCallback);
+    showDialog(dialog, dialogs::kSignIn);
+}
+
+void MainScene::onSignInConfirmCallback(BaseDialog* dialog) {
+    SignInManager::getInstance()->signIn();
+    if (const auto* signIn = dynamic_cast<SignInDialog*>(dialog)) {
+        GameData::getInstance()->addDiamondsAndNotify(signIn->getRewardVal());
+    }
+}
+
+void MainScene::onClickKeyBack(KeyCode key) {
+    if (key != KeyCode::Back || !UITools::getInstance()->getBtnTouchEnable()) return;
+    if (childNamed(dialogs::kProgress)) return;
+    for (const char* name : dialogs::kClosedByBackKey) {
+        if (Node* dialog = childNamed(name)) return dialog->removeFromParent();
+    }
+    showDialog(make<QuitGameDialog>(), dialogs::kQuit, zorder::kSceneDialog);
+}
