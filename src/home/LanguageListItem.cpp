@@ -40,7 +40,7 @@ LanguageListItem::LanguageListItem(LanguageType language, const std::string& dis
 void LanguageListItem::initView() {
     setSize({580, 96});
     m_background = add(
-        NineSliceSprite::fromFrame("set_language_img_item_select.png", {32, 32, 32, 32}), center());
+        NineSliceSprite::fromFrame("set_language_img_item_select.png", {32, 32, 16, 16}), center());
     m_background->setSize(size());
     m_nameLabel = addLabel(this, "", 38, {34, center().y}, colors::white, anchor::left);
     m_mark = add(make<Sprite>(), {width() - 42, center().y});

@@ -46,7 +46,7 @@ constexpr float kListHeight = 1495;
 constexpr float kTextLeft = 196;
 
 Node* createRowBackground() {
-    auto* card = NineSliceSprite::fromFrame("set_img_item_bg.png", {52, 52, 52, 52});
+    auto* card = NineSliceSprite::fromFrame("set_img_item_bg.png", {52, 52, 20, 20});
     card->setSize({kRowSize.width, 158});
     card->add(Sprite::fromFrame("set_img_item_bg_2.png"), {4, card->center().y})
         ->setAnchorPoint(anchor::left);
