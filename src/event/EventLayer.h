@@ -15,6 +15,7 @@ public:
 
 protected:
     void onEnterTransitionFinished() override;
+    void onExitTransitionStarted() override;
 
 private:
     void loadLayout();
@@ -24,13 +25,14 @@ private:
     void showLockedBox(int index);
     void showClaimableBox(int index);
     void showClaimedBox(int index);
+    void initGuide();
     engine::Node* box(int index) const;
 
     void onBoxTipClick(int index);
     void onBoxClaimClick(int index);
     void onGuideBtnClick();
     void onGuideCloseBtnClick();
-    void onCloseBtnClick();
+    void onCloseBtnClick() { closeLayer(); }
 
     engine::Node* m_guideNode = nullptr;
 };

@@ -1,0 +1,223 @@
+#include "event/EventLayer.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/MultiManager.h"
+#include "core/Notifications.h"
+#include "core/PlatformFunc.h"
+#include "core/UIHelpers.h"
+#include "core/UITools.h"
+#include "core/Utils.h"
+#include "engine/action/Actions.h"
+#include "engine/app/Director.h"
+#include "engine/app/NotificationCenter.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/LoadingBar.h"
+#include "home/CollectRewardDialog.h"
+
+using namespace engine;
+
+// A downloaded layout may lack any node, so every node that is looked up may be null.
+
+namespace {
+
+constexpr const char* kBuiltInLayout = "EventLayer.csb";
+constexpr const char* kPackageLayout = "EventLayerNet.csb";
+constexpr int kGuideSteps = 3;
+/// How full the bar is, by the number of boxes reached.
+constexpr std::array<float, kEventBoxes.size() + 1> kProgressPercents{13, 30, 49, 66, 83, 100};
+
+void setText(Node* root, const std::string& name, const std::string& text) {
+    if (Text* widget = UITools::initText(root, name)) widget->setText(text);
+}
+
+void setShown(Node* root, const std::string& name, bool shown) {
+    if (Node* node = UITools::seekNodeByName(root, name)) node->setVisible(shown);
+}
+
+/// Shows a picture that holds text; the current language's number replaces the pattern's "%d".
+void setLettering(Node* root, const std::string& name, const std::string& pattern) {
+    const int language = MultiManager::getInstance()->getCurLanguageId();
+    UITools::loadImageTexture(UITools::initImageView(root, name), withNumber(pattern, language));
+}
+
+void enableButtons(bool enable) {
+    UITools::getInstance()->setBtnTouchEnable(enable);
+}
+
+}  // namespace
+
+EventLayer* EventLayer::createLayer() {
+    return make<EventLayer>();
+}
+
+void EventLayer::initData() {
+    m_guideNode = nullptr;
+}
+
+void EventLayer::initRes() {
+    loadLayout();
+    initHeader();
+    updateBoxView();
+    updateProgress();
+}
+
+void EventLayer::loadLayout() {
+    const GameData* data = GameData::getInstance();
+    if (data->getCurEventData().resState == PackageState::Ready) {
+        files::addSearchPath(data->getEventResPath());
+        m_rootNode = UITools::getUIRootNode(kPackageLayout);
+        UITools::loadImageTexture(UITools::initImageView(m_rootNode, "Img_Bg"),
+                                  data->getEventResPath() + "event_bg.png", true,
+                                  TextureKind::File);
+    }
+    if (!m_rootNode) m_rootNode = UITools::getUIRootNode(kBuiltInLayout);
+    addChild(m_rootNode);
+}
+
+void EventLayer::initHeader() {
+    const GameData* data = GameData::getInstance();
+    UITools::initBtnImageView(m_rootNode, "Btn_Guide", [this](Widget*) { onGuideBtnClick(); });
+    UITools::initBtnImageView(m_rootNode, "Btn_Close", [this](Widget*) { onCloseBtnClick(); });
+    setLettering(m_rootNode, "Img_GuideTitle", "event_guide_title_%d.png");
+    setText(m_rootNode, "Text_Time", data->getEventLeftTime());
+    setText(m_rootNode, "Text_BadgeNum", Int2String(data->getCurEventData().BadgeNum));
+
+    const int notch = PlatformFunc::getInstance()->getTopNotchHeight();
+    for (const char* name : {"Btn_Guide", "Btn_Close", "Img_GuideTitle", "Node_Time"}) {
+        if (Node* node = UITools::seekNodeByName(m_rootNode, name)) node->setY(node->y() - notch);
+    }
+}
+
+void EventLayer::updateProgress() {
+    auto* bar = dynamic_cast<LoadingBar*>(UITools::seekNodeByName(m_rootNode, "LoadingBar"));
+    if (!bar) return;
+    const int badges = GameData::getInstance()->getCurEventData().BadgeNum;
+    const auto reached = std::ranges::count_if(
+        kEventBoxes, [badges](const EventBox& box) { return badges >= box.badgesNeeded; });
+    bar->setPercent(kProgressPercents[reached]);
+    if (Node* point = m_rootNode->find("Img_Point")) {
+        point->setVisible(reached < std::ssize(kEventBoxes));
+        point->setX(bar->width() * bar->percent() / 100);
+    }
+}
+
+Node* EventLayer::box(int index) const {
+    return UITools::seekNodeByName(m_rootNode, format("Btn_Box_%d", index + 1));
+}
+
+void EventLayer::updateBoxView() {
+    setShown(m_rootNode, "Node_Light", false);
+    const std::vector<ClaimStateEnum> states = GameData::getInstance()->getBoxStateVec();
+    for (int index = 0; index < std::ssize(states); ++index) {
+        if (!box(index)) continue;
+        switch (states[index]) {
+            case ClaimStateEnum::Locked: showLockedBox(index); break;
+            case ClaimStateEnum::Claimable: showClaimableBox(index); break;
+            case ClaimStateEnum::Claimed: showClaimedBox(index); break;
+        }
+        const int kind = index + 1 == std::ssize(kEventBoxes) ? 2 : 1;
+        UITools::loadImageTexture(
+            UITools::initImageView(box(index), "Img_Box"),
+            format("event_img_box_%d_%d.png", kind, static_cast<int>(states[index])));
+    }
+}
+
+void EventLayer::showLockedBox(int index) {
+    Node* node = box(index);
+    UITools::initBtnImageView(node, node->name(), [this, index](Widget*) { onBoxTipClick(index); });
+    setShown(node, "Img_NumBg", true);
+    setText(node, "Text_Num", Int2String(kEventBoxes[index].badgesNeeded));
+}
+
+void EventLayer::showClaimableBox(int index) {
+    Node* node = box(index);
+    UITools::initBtnImageView(node, node->name(),
+                              [this, index](Widget*) { onBoxClaimClick(index); });
+    setLettering(UITools::initImageView(node, "Btn_Claim"), "Img_BtnTitle", "title_claim_%d.png");
+    if (Node* light = m_rootNode->find("Node_Light")) {
+        light->setPosition(node->position());
+        light->setVisible(true);
+        UITools::playStudioAction(light, kBuiltInLayout, "Ani_Light", true);
+    }
+}
+
+void EventLayer::showClaimedBox(int index) {
+    Node* node = box(index);
+    UITools::initImageView(node, node->name());
+    setShown(node, "Img_NumBg", false);
+    setShown(node, "Btn_Claim", false);
+}
+
+void EventLayer::onBoxTipClick(int index) {
+    Node* tip = box(index)->find("Img_TipsBg");
+    if (!tip) return;
+    tip->stopAllActions();
+    tip->setScale(0);
+    tip->setOpacity(255);
+    setText(tip, "Text_Value", format("+%d", kEventBoxes[index].diamonds));
+    tip->run(sequence(scaleTo(0.1f, 1), delay(2), fadeOut(0.1f)));
+}
+
+void EventLayer::onBoxClaimClick(int index) {
+    auto* dialog = CollectRewardDialog::create(kEventBoxes[index].diamonds);
+    dialog->setHasBgMarsk(false);
+    dialog->setNeedSaveRewardResult(true);
+    dialog->setInitPos(box(index)->worldPosition());
+    showDialog(dialog, {}, zorder::kEventScreen);
+
+    GameData::getInstance()->updateEventBoxState(index, ClaimStateEnum::Claimed);
+    updateBoxView();
+    notifications().post(msg::kEventDotRefresh);
+}
+
+void EventLayer::onEnterTransitionFinished() {
+    openLayer();
+}
+
+// The guide may be cut short, and must not leave the buttons of the next screen switched off.
+void EventLayer::onExitTransitionStarted() {
+    if (m_guideNode && m_guideNode->hasActions()) enableButtons(true);
+}
+
+void EventLayer::openLayer() {
+    enableButtons(true);
+    GameData* data = GameData::getInstance();
+    if (data->getShowEventGuide()) return;
+    data->setShowEventGuide(true);
+    onGuideBtnClick();
+}
+
+void EventLayer::closeLayer() {
+    enableButtons(true);
+    removeFromParent();
+}
+
+void EventLayer::initGuide() {
+    m_guideNode = UITools::seekNodeByName(m_rootNode, "Node_Guide");
+    const auto close = [this](Widget*) { onGuideCloseBtnClick(); };
+    if (Node* mask = UITools::initImageView(m_guideNode, "Img_Mask", close)) {
+        mask->setSize(windowSize() * 1.2f);
+    }
+    for (int step = 1; step <= kGuideSteps; ++step) {
+        setLettering(m_guideNode, format("Img_Tip_%d", step),
+                     format("event_guide_step_%d_%%d.png", step));
+    }
+    Node* button = UITools::initBtnImageView(m_guideNode, "Btn_GuideClose", close);
+    setLettering(button, "Img_BtnTitle", "title_continue_%d.png");
+}
+
+void EventLayer::onGuideBtnClick() {
+    if (!m_guideNode) initGuide();
+    if (!m_guideNode) return;
+    enableButtons(false);
+    m_guideNode->setVisible(true);
+    UITools::playStudioAction(m_guideNode, kBuiltInLayout, "Ani_Guide", false,
+                              [] { enableButtons(true); });
+}
+
+void EventLayer::onGuideCloseBtnClick() {
+    m_guideNode->setVisible(false);
+}
