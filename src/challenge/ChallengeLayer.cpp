@@ -7,6 +7,7 @@
 #include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
 #include "game/StartSong.h"
+#include "song/SongDataManager.h"
 
 using namespace engine;
 
@@ -68,5 +69,6 @@ void ChallengeLayer::onSelectCallback(ChallengeCalendar* calendar) {
 }
 
 void ChallengeLayer::onStartCallback(ChallengeSongItem* card) {
-    startSong(card->getSongRecord(), SongStart::DailyChallenge);
+    if (!startSong(card->getSongRecord(), SongStart::DailyChallenge)) return;
+    SongDataManager::shared()->playEffect(kStartSongSound);
 }
