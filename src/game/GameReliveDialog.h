@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/BannerDialog.h"
 
@@ -60,6 +61,27 @@ protected:
     void onExit() override;
 
 private:
+    void addCountdown();
+    void addNextStarGoal();
+    engine::Node* getStarsView(int stars) const;
+    engine::Node* addLine(const std::string& key, float size, float distanceFromTop);
+    void addChoices();
+    void addChoice(const std::string& frameName, const std::string& icon,
+                   const std::string& caption, float y, void (GameReliveDialog::*onClick)());
+    void initDoubleConfirmView();
+
+    void startCountdown();
+    void stopCountdown();
+    void onCountingDown(float seconds);
+    bool deservesSecondQuestion() const;
+    void onVideoBtnCallback();
+    void onDiamondBtnCallback();
+    void onRewardAdViewed();
+    void onRewardAdCanceled();
+    void confirm(ReliveTypeEnum earnedBy);
+
+    static constexpr int kCountdownSeconds = 5;
+
     ReliveTypeEnum m_reliveType;
     SongData* m_songRecord = nullptr;
     int m_tiles = 0;
@@ -70,4 +92,10 @@ private:
     Callback m_videoCancelCallback;
     bool m_isCanceledManually = true;
     bool m_isDoubleCheck = false;
+
+    float m_countdown = kCountdownSeconds;
+    engine::Label* m_countdownLabel = nullptr;
+    engine::ProgressTimer* m_countdownTimer = nullptr;
+    /// What the second question takes the place of.
+    std::vector<engine::Node*> m_infoNodes;
 };

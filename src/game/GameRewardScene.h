@@ -1,9 +1,48 @@
 #pragma once
 
-#include "base/BasicScene.h"
+#include <vector>
 
-/// The result screen of an ordinary run.
-class GameRewardScene : public BasicScene {
+#include "engine/ui/TableView.h"
+#include "game/ResultScene.h"
+
+/// The result screen of an ordinary run, which leads on to the next song or to a recommended one.
+/// No button can be pressed until its entrance is over.
+class GameRewardScene : public ResultScene, private engine::TableSource {
 public:
     static GameRewardScene* createScene();
+
+    void initData() override;
+    void initRes() override;
+
+protected:
+    void onEnterTransitionFinished() override;
+    void onExitTransitionStarted() override;
+    void onScoreCounted() override;
+    void onButtonsBarAppear() override;
+
+private:
+    void findPieces();
+    void initRecommendSongList();
+    void initTableView();
+    void stopScoreSound();
+    void showNewBest();
+    engine::Node* showButton(const std::string& name, std::function<void()> onClick);
+    void showNextButton(SongData* next);
+    bool isRatePromptDue() const;
+    static void onViewEnterActionDone();
+
+    static void onShareBtnClick();
+    void onNextBtnClick(SongData* next);
+    static void playNewGame(SongData* song);
+
+    int numberOfCells(engine::TableView&) override;
+    engine::Size cellSizeAt(engine::TableView&, int index) override;
+    engine::TableCell* cellAt(engine::TableView& table, int index) override;
+    void onTableScrolled(engine::TableView& table) override;
+
+    static constexpr int kNoSound = -1;
+
+    int m_scoreSoundId = kNoSound;
+    std::vector<SongData*> m_recommendSongs;
+    engine::TableView* m_tableView = nullptr;
 };

@@ -16,6 +16,10 @@ inline constexpr std::array<int, kMaxStars + 1> kDiamondsByStars{0, 5, 10, 15, 3
 
 /// Added the first time that a day of the daily challenge is finished.
 inline constexpr int kChallengeDayDiamonds = 10;
+/// For the video of a result screen's reward card.
+inline constexpr int kCardDiamonds = 15;
+
+inline constexpr const char* kRewardSound = "audio/diamond_reward.mp3";
 
 constexpr int revivePrice(int revivesUsed) {
     return kRevivePrices[std::clamp(revivesUsed, 0, kMaxRevives - 1)];
