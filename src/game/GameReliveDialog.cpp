@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/MySprite.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/UIHelpers.h"
 #include "core/Utils.h"
 #include "engine/scene/ProgressTimer.h"
@@ -239,7 +240,7 @@ void GameReliveDialog::onRewardAdCanceled() {
 }
 
 void GameReliveDialog::confirm(ReliveTypeEnum earnedBy) {
-    SongDataManager::shared()->playEffect(kRewardSound);
+    SongDataManager::shared()->playEffect(sounds::kDiamondReward);
     m_reliveType = earnedBy;
     onConfirmClick(this);
 }

@@ -153,7 +153,7 @@ void GameRewardScene::onNextBtnClick(SongData* next) {
 }
 
 void GameRewardScene::playNewGame(SongData* song) {
-    SongDataManager::shared()->playEffect("audio/songPlay.mp3");
+    SongDataManager::shared()->playEffect(kStartSongSound);
     SdkTools::getInstance()->logFBNullParamEvent("e_click_next");
     startSong(song, SongStart::AsHomeSong);
 }

@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/Utils.h"
 #include "engine/action/Actions.h"
 #include "engine/app/Director.h"
@@ -95,7 +96,7 @@ void ResultScene::updateGameStar() {
 void ResultScene::onStarsAppeared(Node* star) {
     auto* sparks = ResourceHandler::getInstance()->createParticle("particle/over_star.plist");
     star->parent()->add(sparks, star->position(), star->tag() - 1);
-    SongDataManager::shared()->playEffect(kRewardSound);
+    SongDataManager::shared()->playEffect(sounds::kDiamondReward);
     showDiamonds(diamondsForStars(star->tag()));
 }
 
@@ -126,7 +127,7 @@ void ResultScene::onDiamondRewardAppear() {
 GameRewardItems* ResultScene::drawCard() {
     GameRewardItems* card = drawRewardCard(m_stars, std::rand() * 0x1p-31);
     card->setRewardCallback([this](const GameRewardItems* watched) {
-        SongDataManager::shared()->playEffect(kRewardSound);
+        SongDataManager::shared()->playEffect(sounds::kDiamondReward);
         GameData::getInstance()->addDiamonds(kCardDiamonds);
         // The card can outlive this scene, but it cannot run without it.
         if (watched->isRunning()) showDiamonds(m_shownDiamonds + kCardDiamonds);
@@ -157,7 +158,7 @@ void ResultScene::share() {
 // The song of the run, which after a preview is no longer the catalogue's current one.
 void ResultScene::replay(SongStart how) {
     SdkTools::getInstance()->logFBNullParamEvent("e_click_settlement_replay");
-    SongDataManager::shared()->playEffect("audio/songPlay.mp3");
+    SongDataManager::shared()->playEffect(kStartSongSound);
     startSong(GameData::getInstance()->getRecord(), how);
 }
 

@@ -19,8 +19,6 @@ inline constexpr int kChallengeDayDiamonds = 10;
 /// For the video of a result screen's reward card.
 inline constexpr int kCardDiamonds = 15;
 
-inline constexpr const char* kRewardSound = "audio/diamond_reward.mp3";
-
 constexpr int revivePrice(int revivesUsed) {
     return kRevivePrices[std::clamp(revivesUsed, 0, kMaxRevives - 1)];
 }

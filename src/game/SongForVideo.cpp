@@ -9,7 +9,7 @@ void offerSongForVideo(const SongData* song, std::function<void()> unlocked) {
     if (!prepareSong(song)) return;
     showRewardedVideo([song, unlocked = std::move(unlocked)] {
         SdkTools::getInstance()->logFBNullParamEvent("e_click_play_adv");
-        SongDataManager::shared()->playEffect("audio/unlock_song.mp3");
+        SongDataManager::shared()->playEffect(kUnlockSongSound);
         SongDataManager::shared()->saveIsLocked(song->getID(), false);
         unlocked();
     });

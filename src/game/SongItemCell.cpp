@@ -21,7 +21,7 @@ void SongItemCell::onSongStartCallback(SongListItem* sender) {
     SongData* song = sender->getSongRecord();
     if (song->isAvailableForPlay()) {
         if (startSong(song, SongStart::AsHomeSong)) {
-            SongDataManager::shared()->playEffect("audio/songPlay.mp3");
+            SongDataManager::shared()->playEffect(kStartSongSound);
         }
         return;
     }
