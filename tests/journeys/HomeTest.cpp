@@ -1,0 +1,213 @@
+#include "core/CStrinCfg.h"
+#include "core/GameData.h"
+#include "core/UITools.h"
+#include "core/Utils.h"
+#include "engine/app/Director.h"
+#include "engine/scene/ProgressTimer.h"
+#include "home/MainScene.h"
+#include "home/PurchaseDialog.h"
+#include "home/SongListItem.h"
+#include "platform/SdkTools.h"
+#include "song/SongDataManager.h"
+#include "tests/journeys/Journey.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace test {
+namespace {
+
+SongDataManager& songs() {
+    return *SongDataManager::shared();
+}
+
+/// Stores records on the first songs but the second, so that they hold that many stars.
+void earnStars(int stars) {
+    for (int place = 0; stars > 0; ++place) {
+        if (place == 1) continue;
+        const SongData* song = songs().getSongDataList()[place];
+        const int earned = std::min(stars, kMaxStars);
+        const auto tiles = static_cast<int>(song->getTilesCount() * tilesStarFactor[earned]) + 1;
+        songs().saveBestRecord(song->getID(), tiles, tiles, true);
+        stars -= earned;
+    }
+}
+
+class Home : public Journey {
+protected:
+    bool topBarShows(const std::string& text) const { return find(text, find("HomeTop")); }
+    static bool isBannerUp() { return SdkTools::getInstance()->isBannerAdVisible(); }
+};
+
+TEST_F(Home, ATabIsChosenByATouchThatStaysOnIt) {
+    beReturningPlayer();
+    launch([this] {
+        const Node* list = find("SongListLayer");
+        EXPECT_THAT(takeEvents(), Contains("e_page_home"));
+
+        drag({270, 60}, {450, 60});
+        drag({270, 60}, {270, 300});
+        tap(Vec2{180, 60});
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        EXPECT_FLOAT_EQ(find("home_tab_icon_1.png")->scaleX(), 1);
+
+        const std::vector<std::tuple<float, const char*, const char*>> tabs{
+            {181, "ThemeLayer", "e_page_shop"},
+            {450, "ChallengeLayer", "e_page_challenge"},
+            {720, "SettingLayer", "e_page_setting"},
+            {0, "SongListLayer", "e_page_home"}};
+        for (const auto& [x, layer, event] : tabs) {
+            tap(Vec2{x, 60});
+            EXPECT_THAT(takeEvents(), ElementsAre(event));
+            for (const auto& tab : tabs) {
+                const char* name = std::get<1>(tab);
+                EXPECT_EQ(find(name) != nullptr, name == layer) << name << " on " << layer;
+            }
+        }
+        EXPECT_EQ(find("SongListLayer"), list);
+    });
+}
+
+TEST_F(Home, TheTopBarPaysForAVideoThatWasWatchedToItsEnd) {
+    beReturningPlayer(30);
+    launch([this] {
+        const std::string offer = "home_top_btn_orange.png";
+        tap(offer);
+        waitFor(localized("tips_no_video"));
+
+        waitForVideoOffer();
+        tap(offer);
+        closeVideoEarly();
+        EXPECT_EQ(diamonds(), 30);
+
+        waitForVideoOffer();
+        tap(offer);
+        watchVideo();
+        EXPECT_TRUE(topBarShows("45"));
+        EXPECT_THAT(takeEvents(), Contains("e_adv_show_success").Times(1));
+        // Beside the offer's own, the gain floats up to the counter and goes.
+        EXPECT_EQ(findAll("+15").size(), 2u);
+        wait(2.1f);
+        EXPECT_EQ(findAll("+15").size(), 1u);
+    });
+    launch([this] { EXPECT_TRUE(topBarShows("45")); });
+}
+
+TEST_F(Home, TheStarsDialogShowsTheWayToTheNextLevelUntilThereIsNone) {
+    beReturningPlayer();
+    launch([this] {
+        const auto percentage = [this] {
+            return static_cast<ProgressTimer*>(waitFor("stars_img_progress.png"))->percentage();
+        };
+        const int firstLevel = songs().getNextLevelStars();
+        earnStars(firstLevel + 1);
+        const int nextLevel = songs().getNextLevelStars();
+        tap("home_img_star.png");
+        EXPECT_FLOAT_EQ(percentage(), 100.0f / (nextLevel - firstLevel));
+        for (const SongData* song : songs().getSongsByUnlockStars(nextLevel)) {
+            EXPECT_TRUE(find(song->getTitle(), find("StarsInfoDialog")));
+        }
+        pressBack();
+        wait(0.5f);
+
+        songs().unlockAllSongs(true);
+        tap("home_img_star.png");
+        EXPECT_FLOAT_EQ(percentage(), 100);
+        EXPECT_TRUE(find(localized("dialog_stars_max_level")));
+        EXPECT_FALSE(find("stars_img_item_bg.png"));
+    });
+}
+
+TEST_F(Home, AGameThatReachesALevelIsCollectedAndThenCelebrated) {
+    beReturningPlayer();
+    launch([] { earnStars(songs().getNextLevelStars() - 1); });
+    launch([this] {
+        const int level = songs().getNextLevelStars();
+        tap(findAll("Btn_Start")[1]);
+        waitForScene("GameScene");
+        game().autoplay(songs().getSong()->getTilesCount() / 2);
+        tap(find("common_btn_cancel.png", waitFor("GameReliveDialog")));
+        waitForScene("GameRewardScene");
+        wait(8);
+        tap("Btn_Home");
+        waitForScene("MainScene");
+
+        EXPECT_TRUE(find("CollectStarsDialog"));
+        EXPECT_FALSE(find("levelup"));
+        EXPECT_TRUE(topBarShows(Int2String(level - 1)));
+        const Node* dialog = waitFor("levelup");
+        EXPECT_TRUE(topBarShows(Int2String(level)));
+
+        const std::vector<SongData*> unlocked = songs().getSongsByUnlockStars(level);
+        for (std::size_t shown = 0; shown <= unlocked.size(); ++shown) {
+            wait(shown == 0 ? 0.15f : 0.3f);
+            EXPECT_EQ(findAll("SongListItem", dialog).size(), shown);
+        }
+        wait(0.5f);
+        tap(find("Btn_Start", dialog));
+        waitForScene("GameScene");
+        EXPECT_EQ(songs().getSong(), unlocked.back());
+
+        director().replaceScene(MainScene::createScene());
+        wait(0.1f);
+        EXPECT_FALSE(find("CollectStarsDialog"));
+    });
+}
+
+TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenOffersToQuit) {
+    options.properties["ads.banner"] = "on";
+    beReturningPlayer();
+    launch([this] {
+        waitForVideoOffer();
+        tap(findAll("Btn_Listen").front());
+        PurchaseDialog::open();
+
+        UITools::getInstance()->setTouchEnable(false);
+        pressBack();
+        EXPECT_TRUE(find("listen"));
+        UITools::getInstance()->setTouchEnable(true);
+
+        pressBack();
+        EXPECT_TRUE(!find("listen") && find("purchase"));
+        pressBack();
+        EXPECT_TRUE(!find("purchase") && !find("quit"));
+        pressBack();
+        EXPECT_TRUE(find("quit") && isBannerUp());
+        pressBack();
+        EXPECT_TRUE(!find("quit") && !isBannerUp());
+
+        pressBack();
+        tap(localized("dialog_quit_no"));
+        EXPECT_TRUE(!find("quit") && !director().hasEnded());
+        pressBack();
+        tap(localized("dialog_quit_yes"));
+        EXPECT_TRUE(director().hasEnded());
+    });
+}
+
+TEST_F(Home, TheEventButtonBelongsToTheSongListAndMarksAnEarnedBox) {
+    beReturningPlayer();
+    const std::string timeLeft = "home_tab_img_time_bg.png";
+    launch([&] {
+        waitFor(timeLeft);
+        EXPECT_FALSE(find("home_icon_dot.png"));
+        tap("home_tab_icon_1.png");
+        EXPECT_FALSE(find(timeLeft));
+        tap("home_tab_icon_0.png");
+        EXPECT_TRUE(find(timeLeft));
+        GameData::getInstance()->updateEventBageNum(kEventBoxes[0].badgesNeeded, true);
+    });
+    launch([&] {
+        const Node* button = waitFor(timeLeft)->parent();
+        EXPECT_TRUE(find("home_icon_dot.png", button));
+        EXPECT_EQ(GameData::getInstance()->getCurEventData().EventBoxState, "2&1&1&1&1");
+        tap(button);
+        EXPECT_TRUE(find("EventLayer"));
+        EXPECT_THAT(takeEvents(), Contains("e_event_click"));
+    });
+}
+
+}  // namespace
+}  // namespace test
