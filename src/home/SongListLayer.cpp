@@ -136,12 +136,15 @@ void SongListLayer::addRankTab(float y) {
 
 void SongListLayer::addDebugMenu() {
     Menu* menu = add(make<Menu>(20), PerVec2(0.15f, 0.75f), 2);
-    const auto addEntry = [menu](const char* text, std::function<void()> action) {
+    const auto addEntry = [menu](const char* text, Vec2 anchor, std::function<void()> action) {
         menu->addItem(zel_CreateLabel(text, 30, true), std::move(action));
+        menu->children().back()->setAnchorPoint(anchor);
     };
-    addEntry("Test", [] { showDialog(LotteryDialog::create(), {}, zorder::kSceneDialog); });
-    addEntry("Unlock Songs", [this] { unlockEverything(); });
-    addEntry("Add Diamonds", [] { GameData::getInstance()->addDiamondsAndNotify(100); });
+    addEntry("Test", anchor::middle,
+             [] { showDialog(LotteryDialog::create(), {}, zorder::kSceneDialog); });
+    addEntry("Unlock Songs", anchor::left, [this] { unlockEverything(); });
+    addEntry("Add Diamonds", anchor::left,
+             [] { GameData::getInstance()->addDiamondsAndNotify(100); });
 }
 
 void SongListLayer::unlockEverything() {

@@ -244,7 +244,8 @@ TEST_F(SongList, ThePreviewSoundsPausesAndRunsOnThroughTheCatalogue) {
         EXPECT_TRUE(previews(songAt(0)));
 
         songAt(1)->setFileName("lost.bin");
-        waitUntil("the next song that can be loaded", [this] { return previews(songAt(2)); }, 120);
+        waitUntil(
+            "the next song that can be loaded", [this] { return previews(songAt(2)); }, 120);
         pressBack();
         wait(6);
         EXPECT_LT(loudnessOfNext(1), 0.001f);
@@ -323,8 +324,7 @@ TEST_F(SongList, ScrollsInFewDrawCallsAndBuildsNoRowOnceItHasBeenThrough) {
                 }
                 if (!draws) continue;
                 director().draw();
-                drawCalls =
-                    std::max(drawCalls, renderer().statistics().drawCalls);
+                drawCalls = std::max(drawCalls, renderer().statistics().drawCalls);
             }
         };
         scroll(100, false);

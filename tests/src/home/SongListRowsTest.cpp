@@ -25,10 +25,10 @@ TEST(SongListRows, GroupOnlyNeighboursThatWaitForTheSameStarsAndSkipUnknownKinds
     const auto rows = SongListLayer::listRows(
         SongRankType::All, {&first10, &price10, &second10, &unknown, &third10, &only20}, &first10);
 
-    EXPECT_THAT(rows, testing::ElementsAre(Row{TopCard, {&first10}}, Row{StarGroup, {&first10}},
-                                           Row{Song, {&price10}},
-                                           Row{StarGroup, {&second10, &third10}},
-                                           Row{StarGroup, {&only20}}, Row{EndSpace, {nullptr}}));
+    EXPECT_THAT(rows,
+                testing::ElementsAre(Row{TopCard, {&first10}}, Row{StarGroup, {&first10}},
+                                     Row{Song, {&price10}}, Row{StarGroup, {&second10, &third10}},
+                                     Row{StarGroup, {&only20}}, Row{EndSpace, {nullptr}}));
 }
 
 }  // namespace
