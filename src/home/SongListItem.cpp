@@ -104,9 +104,10 @@ void SongListItem::addLabels() {
     m_diamondText = addLeftAligned(m_diamondButton, 34, {85, 37});
     m_starsRequired = addLabel(m_root, "", 26, {320, 0}, kFaintText, anchor::right);
 
-    // A title ends before the like button, an author before the start button.
+    // A title ends before the like button, an author before the stars that are required.
     keepWithinWidth(m_title, 420);
-    keepWithinWidth(m_author, 295);
+    keepWithinWidth(m_author, 255);
+    keepWithinWidth(m_starsRequired, 175);
     keepWithinWidth(m_startText, captionWidth(m_startButton));
 }
 
@@ -158,7 +159,8 @@ void SongListItem::showStarsRequired() {
     showLook(Look::waitingForStars);
     m_starsRequired->setText(localized("song_stars_required", m_song->getUnlockVal()));
     m_requiredStar->setVisible(true);
-    m_requiredStar->setX(m_starsRequired->x() - m_starsRequired->width() - 22);
+    const float textWidth = m_starsRequired->width() * m_starsRequired->scaleX();
+    m_requiredStar->setX(m_starsRequired->x() - textWidth - 22);
 }
 
 void SongListItem::showVideoOffer() {

@@ -128,7 +128,6 @@ TEST_F(Home, AGameThatReachesALevelIsCollectedAndThenCelebrated) {
         tap(findAll("Btn_Start")[1]);
         waitForScene("GameScene");
         game().autoplay(songs().getSong()->getTilesCount() / 2);
-        tap(find("common_btn_cancel.png", waitFor("GameReliveDialog")));
         waitForScene("GameRewardScene");
         wait(8);
         tap("Btn_Home");
@@ -160,7 +159,7 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenOffersToQuit) {
     options.properties["ads.banner"] = "on";
     beReturningPlayer();
     launch([this] {
-        waitForVideoOffer();
+        waitUntil("a banner", [] { return SdkTools::getInstance()->isBannerAdLoaded(); });
         tap(findAll("Btn_Listen").front());
         PurchaseDialog::open();
 

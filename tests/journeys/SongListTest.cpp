@@ -327,12 +327,11 @@ TEST_F(SongList, ScrollsInFewDrawCallsAndBuildsNoRowOnceItHasBeenThrough) {
                 drawCalls = std::max(drawCalls, renderer().statistics().drawCalls);
             }
         };
-        scroll(100, false);
-        scroll(-100, false);
+        for (float step : {100, -100, 900, -370}) scroll(step, false);
         const std::size_t warm = built.size();
         EXPECT_LT(warm, 30u);
-        scroll(900, false);
-        scroll(-370, true);
+        for (float step : {70, -900, 230}) scroll(step, false);
+        scroll(-310, true);
         EXPECT_EQ(built.size(), warm);
         EXPECT_THAT(drawCalls, testing::AllOf(testing::Gt(0), testing::Le(48)));
     });
