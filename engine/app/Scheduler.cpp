@@ -23,7 +23,11 @@ struct Scheduler::Timer {
     void advance(float seconds) {
         untilNextRun -= seconds;
         while (isLive() && untilNextRun <= kTimeTolerance) {
-            if (timing.interval <= 0) return fire(seconds);
+            if (timing.interval <= 0) {
+                // No debt builds up, which an interval given later would fire off in one burst.
+                untilNextRun = 0;
+                return fire(seconds);
+            }
             untilNextRun += timing.interval;
             fire(timing.interval);
         }

@@ -118,4 +118,27 @@ TEST(TickPacer, CatchesUpAfterASlowFrameButNotAfterAStall) {
     EXPECT_EQ(pacer.takeDueTicks(pacer.nextTick()), 1);
 }
 
+TEST(Scheduler, ATimerOfEveryTickThatIsSlowedDownFiresNoBurst) {
+    int runs = 0;
+    scheduler().schedule(&kOwner, "step", {}, [](float) {});
+    test::wait(10);
+    scheduler().schedule(&kOwner, "step", {0.5f}, [&](float) { ++runs; });
+    test::wait(0.75f);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Director, NothingRunsWhileTheLoopIsStopped) {
+    int runs = 0;
+    post([&] { ++runs; });
+    scheduler().scheduleOnce(&kOwner, "once", 0.1f, [&] { ++runs; });
+    director().stopAnimation();
+    test::wait(1);
+    EXPECT_EQ(runs, 0);
+    director().startAnimation();
+    test::tick(5);
+    EXPECT_EQ(runs, 1);
+    test::tick();
+    EXPECT_EQ(runs, 2);
+}
+
 }  // namespace
