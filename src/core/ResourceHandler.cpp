@@ -41,6 +41,7 @@ ParticleSystem* ResourceHandler::createParticle(const std::string& path) const {
 }
 
 void ResourceHandler::toloadPlist(const std::string& sheet) {
+    m_sheetsToUnload.erase(sheet);
     spriteFrames().loadSheet(sheet);
 }
 
@@ -49,7 +50,10 @@ void ResourceHandler::unloadPlist(const std::string& sheet) {
 }
 
 void ResourceHandler::unloadPlistDelay(const std::string& sheet, const std::string& image) {
-    post([this, sheet, image] { releaseSheet(sheet, image); });
+    m_sheetsToUnload.insert(sheet);
+    post([this, sheet, image] {
+        if (m_sheetsToUnload.erase(sheet) > 0) releaseSheet(sheet, image);
+    });
 }
 
 void ResourceHandler::releaseSheet(const std::string& sheet, const std::string& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/particle/ParticleSystem.h"
@@ -18,7 +19,7 @@ public:
 
     void toloadPlist(const std::string& sheet);
     void unloadPlist(const std::string& sheet);
-    /// Unloads during the next tick.
+    /// Unloads during the next tick, unless `toloadPlist` asks for the sheet again before that.
     void unloadPlistDelay(const std::string& sheet, const std::string& image);
 
     void toloadImage(const std::string& image);
@@ -26,9 +27,13 @@ public:
     /// Unloads during the next tick.
     void unloadImageDelay(const std::string& image);
 
+    /// Prints nothing: a scene logs the cached textures once it has entered.
+    void printTexturesInfo() const {}
+
 private:
     ResourceHandler() = default;
     void releaseSheet(const std::string& sheet, const std::string& image);
 
     std::map<std::string, engine::PropertyMap> m_particles;
+    std::set<std::string> m_sheetsToUnload;
 };

@@ -1,7 +1,6 @@
 #include "home/SettingSheet.h"
 
 #include "core/ResourceHandler.h"
-#include "engine/app/WorkQueue.h"
 
 namespace {
 
@@ -17,9 +16,5 @@ SettingSheet::SettingSheet() {
 }
 
 SettingSheet::~SettingSheet() {
-    --holds;
-    // Asked only then, since another screen may take hold of it in between.
-    engine::post([] {
-        if (holds == 0) ResourceHandler::getInstance()->unloadPlist(kSheet);
-    });
+    if (--holds == 0) ResourceHandler::getInstance()->unloadPlistDelay(kSheet, "SettingLayer.png");
 }

@@ -32,6 +32,14 @@ TEST_F(Resources, ASheetGoesOnTheNextTickButItsPictureStaysWhileItIsShown) {
     EXPECT_FALSE(textures().find("ReliveLayer.png"));
 }
 
+TEST_F(Resources, ASheetThatTheNextScreenAsksForStays) {
+    handler.toloadPlist("ReliveLayer.plist");
+    handler.unloadPlistDelay("ReliveLayer.plist", "ReliveLayer.png");
+    handler.toloadPlist("ReliveLayer.plist");
+    test::tick();
+    EXPECT_TRUE(spriteFrames().find("relive_img_bg.png"));
+}
+
 TEST_F(Resources, OnePassServesScenesThatWentTogetherAndKeepsBackWhatIsInUse) {
     Ref<Texture> inUse = textures().load("calendar.png");
     handler.toloadImage("window_icon.png");
