@@ -62,6 +62,15 @@ void writeEvent(const char* label, const char* sql, const EventData& event) {
         .run();
 }
 
+EventData loadRecord(const Statement& row) {
+    return {.EventId = row.number(0),
+            .EventResId = row.number(1),
+            .StartTime = row.number(2),
+            .EndTime = row.number(3),
+            .BadgeNum = row.number(4),
+            .EventBoxState = row.text(5)};
+}
+
 }  // namespace
 
 SqlManager* SqlManager::getInstance() {
@@ -119,11 +128,5 @@ EventData SqlManager::loadEventRecordById(int eventId) {
                   "SELECT EventId, EventResId, StartTime, EndTime, BadgeNum, EventBoxState "
                   "FROM EventRecord WHERE EventId = ? ORDER BY id",
                   eventId);
-    if (!row.run()) return {.EventBoxState = ""};
-    return {.EventId = row.number(0),
-            .EventResId = row.number(1),
-            .StartTime = row.number(2),
-            .EndTime = row.number(3),
-            .BadgeNum = row.number(4),
-            .EventBoxState = row.text(5)};
+    return row.run() ? loadRecord(row) : EventData{.EventBoxState = ""};
 }

@@ -14,6 +14,9 @@ public:
     /// An open database, which closes when this goes.
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    /// The kinds of row that can be loaded.
+    enum class GetDataType { Idle = 0, EventRecord = 11 };
+
     static SqlManager* getInstance();
 
     /// Creates the file when it is absent; null when it cannot be opened.
@@ -27,6 +30,12 @@ public:
     /// Without a row, all numbers are 0 and the box text is empty.
     static EventData loadEventRecordById(int eventId);
 
+    /// Kept for the caller; the operations above have no state.
+    GetDataType getDBDataType() const { return m_dataType; }
+    void setDBDataType(GetDataType type) { m_dataType = type; }
+
 private:
     SqlManager() = default;
+
+    GetDataType m_dataType = GetDataType::Idle;
 };

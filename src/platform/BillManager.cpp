@@ -47,6 +47,19 @@ void BillManager::purchaseInAppProduct(const std::string& productId) {
     java::callVoid({kJavaClass, "purchaseInAppProduct", "(Ljava/lang/String;)V"}, productId);
 }
 
+void BillManager::querySubscribeDetailList() {
+    if (std::exchange(m_requestSubsList, true)) return;
+    java::callVoid({kJavaClass, "querySubscribeDetailList", "()V"});
+}
+
+void BillManager::querySubscribeStateList() {
+    java::callVoid({kJavaClass, "querySubscribeStateList", "()V"});
+}
+
+void BillManager::purchaseSubsProduct(int index) {
+    java::callVoid({kJavaClass, "purchaseSubsProduct", "(I)V"}, index);
+}
+
 void BillManager::onInAppPurchaseResult(int code, const std::string& productId) {
     const std::scoped_lock lock(m_mutex);
     m_curInAppId = code == kSuccess ? productId : "";

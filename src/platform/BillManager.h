@@ -24,6 +24,11 @@ public:
     void queryInAppStateList();
     void purchaseInAppProduct(const std::string& productId);
 
+    // The same three for subscriptions, of which the game sells none.
+    void querySubscribeDetailList();
+    void querySubscribeStateList();
+    void purchaseSubsProduct(int index);
+
     // Any thread may call these six.
     /// Code 0 is a success.
     void onInAppPurchaseResult(int code, const std::string& productId);

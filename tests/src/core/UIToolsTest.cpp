@@ -1,5 +1,6 @@
 #include "core/UITools.h"
 
+#include "engine/action/Actions.h"
 #include "song/SongDataManager.h"
 #include "tests/support/Warnings.h"
 #include "tests/support/WidgetTest.h"
@@ -127,6 +128,28 @@ TEST_F(Layouts, TheShineSweepsAcrossItsNodeAgainAndAgain) {
         EXPECT_NEAR(shine->x(), (image->width() + shine->width()) / 2, 3);
         EXPECT_EQ(shine->opacity(), 255);
     }
+}
+
+TEST_F(Layouts, ANewPictureResizesItsImageOnlyOnRequestAndNoneHidesIt) {
+    ImageView* image = UITools::initImageView(root, "Img_Bg");
+    UITools::loadImageTexture(image, "common_btn_cancel.png");
+    EXPECT_EQ(image->shownImage(), "common_btn_cancel.png");
+    EXPECT_EQ(image->size(), (Size{720, 1280}));
+    UITools::loadImageTexture(image, "common_btn_cancel.png", true);
+    EXPECT_EQ(image->size(), root->find("Image")->size());
+    UITools::loadImageTexture(image, "");
+    EXPECT_FALSE(image->isVisible());
+}
+
+TEST_F(Layouts, ATimelineTakesThePlaceOfTheNodesActions) {
+    const std::string file = folder.write("rise.csb", R"({"root": {}, "timelines": {"Rise": {
+        "duration": 1, "tracks": [{"node": "Image", "property": "y", "keys": [[0, 0], [1, 60]]}]}}})");
+    root->run(fadeOut(1));
+    UITools::playStudioAction(root, file, "Rise", false, [this] { ++clicks; });
+    test::wait(2);
+    EXPECT_EQ(root->find("Image")->y(), 60);
+    EXPECT_EQ(root->opacity(), 255);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -178,4 +178,30 @@ TEST_F(Catalogue, TheTwentyFirstNoteStopsTheFirst) {
     EXPECT_EQ(test::takeWarnings("notes/1.mp3"), 1);
 }
 
+TEST_F(Catalogue, TheFirstSongIsAnUnplayedOneThenOneForSaleThenAnyThatNeedsNoStars) {
+    auto& songs = open({{Stars, 99}, {Free, 0, "1;10"}, {Video}, {Free, 0, "1;9"}});
+    EXPECT_EQ(songs.getNextSongAtStart(), &song(4));
+    songs.saveBestRecord(4, 10, 10, true);
+    EXPECT_EQ(songs.getNextSongAtStart(), &song(3));
+    song(3).setUnlockType(Stars);
+    song(3).setUnlockVal(99);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(songs.getNextSongAtStart()->getUnlockType(), Free);
+}
+
+TEST_F(Catalogue, UnlockingEverythingMayAlsoGiveEverySongItsStars) {
+    auto& songs = open({{Diamonds, 50}, {Video}, {Stars, 10}});
+    songs.unlockAllSongs(false);
+    EXPECT_TRUE(song(1).isAvailableForPlay() && song(2).isAvailableForPlay());
+    EXPECT_EQ(songs.getTotalStarsNum(), 0);
+    songs.unlockAllSongs(true);
+    EXPECT_EQ(songs.getTotalStarsNum(), 15);
+    EXPECT_EQ(settings().getString("song_record_1", ""), "0;60;0;0");
+}
+
+TEST_F(Catalogue, TheButtonMelodyStartsAgainAfterSixteenNotes) {
+    auto& songs = open({{}});
+    for (int i = 0; i < 17; ++i) songs.playClickEffect();
+    EXPECT_EQ(songs.getShortSongIndex(), 1);
+}
+
 }  // namespace
