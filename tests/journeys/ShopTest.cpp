@@ -1,0 +1,147 @@
+#include "engine/render/SpriteFrameCache.h"
+#include "home/MainScene.h"
+#include "platform/BillManager.h"
+#include "platform/SdkTools.h"
+#include "tests/journeys/TabJourney.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class Shop : public test::TabJourney {
+protected:
+    Shop() { beReturningPlayer(30); }
+
+    void openShop() { openSetting("Shop"); }
+    void reopenShop() {
+        pressBack();
+        openShop();
+    }
+    /// Taps the button in the row of that amount.
+    void choose(const std::string& amount) { tap(find("MySprite", waitFor(amount)->parent())); }
+    void answerStore(const std::string& button) {
+        waitFor("store");
+        wait(0.3f);
+        tap(button);
+    }
+    void buy(const std::string& amount) {
+        choose(amount);
+        answerStore("store_buy");
+        wait(0.5f);
+    }
+};
+
+TEST_F(Shop, SellsEachPackAndKeepsItOverARestart) {
+    launch([&] {
+        openShop();
+        buy("x 150");
+        EXPECT_TRUE(hasDiamonds(180));
+        EXPECT_TRUE(find("$1.99", waitFor("x 330")->parent()));
+        buy("x 330");
+        EXPECT_TRUE(hasDiamonds(510));
+        buy("x 1500");
+        EXPECT_TRUE(find("2010", waitFor("PurchaseDialog")));
+        EXPECT_EQ(SdkTools::getInstance()->getAppResumeType(), AppResumeTypeEnum::Purchase);
+    });
+    launch([&] {
+        openShop();
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(2010));
+    });
+}
+
+TEST_F(Shop, ShowsThePricesThatWereKnownWhenItOpened) {
+    launch([&] {
+        BillManager::getInstance()->setInAppPriceVec({});
+        openShop();
+        BillManager::getInstance()->saveInAppPrice("diamond_1", "1 €");
+        buy("x 150");
+        EXPECT_TRUE(hasDiamonds(180));
+        EXPECT_EQ(findAll("Loading").size(), 3u);
+        EXPECT_EQ(findAll("set_btn_gray.png").size(), 3u);
+
+        reopenShop();
+        EXPECT_TRUE(find("1 €", waitFor("x 150")->parent()));
+        EXPECT_EQ(findAll("Loading").size(), 2u);
+        EXPECT_FALSE(find("set_btn_gray.png"));
+    });
+}
+
+TEST_F(Shop, ACancelledPurchaseChangesNothing) {
+    launch([&] {
+        openShop();
+        choose("x 330");
+        answerStore("store_cancel");
+        waitFor("The purchase did not go through");
+        EXPECT_TRUE(hasDiamonds(30));
+        EXPECT_THAT(takeMethods(), Not(Contains("BillingManager.consumeInAppPurchase")));
+        buy("x 150");
+        EXPECT_TRUE(hasDiamonds(180));
+    });
+}
+
+TEST_F(Shop, APurchaseThatItNeverHeardOfIsGrantedOnceInALaterRun) {
+    launch([&] {
+        openShop();
+        choose("x 1500");
+        waitFor("PurchaseDialog")->removeFromParent();
+        answerStore("store_buy");
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(30));
+    });
+    launch([&] {
+        openShop();
+        EXPECT_TRUE(hasDiamonds(1530));
+        reopenShop();
+        EXPECT_TRUE(hasDiamonds(1530));
+    });
+}
+
+TEST_F(Shop, OnlyAVideoWatchedToItsEndPays) {
+    launch([&] {
+        openShop();
+        choose("x 15");
+        waitFor("No video is available right now");
+        waitForVideoOffer();
+        choose("x 15");
+        closeVideoEarly();
+        EXPECT_TRUE(hasDiamonds(30));
+
+        waitForVideoOffer();
+        choose("x 15");
+        watchVideo();
+        EXPECT_TRUE(hasDiamonds(45));
+        EXPECT_TRUE(find("45", waitFor("PurchaseDialog")));
+        EXPECT_THAT(takeEvents(), Contains("e_adv_show_success").Times(1));
+        tap("common_btn_cancel.png");
+        waitUntilGone("PurchaseDialog");
+    });
+}
+
+TEST_F(Shop, TwoFingersOpenOneShop) {
+    launch([&] {
+        openTab(HomeTabType::Settings);
+        tapTogether(find("30", waitFor("HomeTop")), waitFor("Shop"));
+        EXPECT_EQ(findAll("PurchaseDialog").size(), 1u);
+    });
+}
+
+TEST_F(Shop, ItsSheetStaysWhileAnyScreenHoldsIt) {
+    launch([&] {
+        const auto isLoaded = [] { return spriteFrames().find("set_btn_yellow.png") != nullptr; };
+        tap(find("30", waitFor("HomeTop")));
+        EXPECT_TRUE(isLoaded());
+        pressBack();
+        EXPECT_FALSE(isLoaded());
+
+        // The new settings tab is built before the old one is destroyed.
+        openShop();
+        director().replaceScene(MainScene::createScene());
+        wait(0.2f);
+        EXPECT_TRUE(isLoaded());
+    });
+}
+
+}  // namespace
