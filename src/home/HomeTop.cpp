@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Notifications.h"
 #include "core/PlatformFunc.h"
+#include "core/Sounds.h"
 #include "core/UIHelpers.h"
 #include "core/Utils.h"
 #include "engine/action/Actions.h"
@@ -136,6 +137,6 @@ void HomeTop::onVideoClick() {
 
 void HomeTop::onRewardAdViewed() {
     logVideoReward(VideoReward::Diamond);
-    SongDataManager::shared()->playEffect("audio/diamond_reward.mp3");
+    SongDataManager::shared()->playEffect(sounds::kDiamondReward);
     GameData::getInstance()->addDiamondsAndNotify(kVideoDiamonds);
 }
