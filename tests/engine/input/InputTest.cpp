@@ -105,4 +105,15 @@ TEST_F(Touches, KeysStopAtTheFirstListenerThatTakesThem) {
     EXPECT_THAT(heard, ElementsAre("top", "middle"));
 }
 
+TEST_F(Touches, ReachNoListenerThatHasGoneMeanwhile) {
+    InputListener* removed = listen(scene, "removed", 0, false);
+    listen(scene, "left", 0, false);
+    input().touchDown(1, {});
+    heard.clear();
+    scene->find("removed")->removeListener(removed);
+    scene->find("left")->removeFromParent();
+    input().touchUp(1, {5, 5});
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 }  // namespace

@@ -96,6 +96,15 @@ TEST_F(LifeCycle, ANodeMayRemoveItselfOrItsParentInAnyStep) {
     }
 }
 
+TEST_F(LifeCycle, ANodeThatASiblingRemovesFirstNeverEnters) {
+    auto* scene = witness("scene");
+    auto* first = scene->add(witness("first"), {});
+    auto* second = scene->add(witness("second"), {});
+    first->on("enter", [second] { second->removeFromParent(); });
+    test::runScene(scene);
+    EXPECT_THAT(stepsOf("second"), ElementsAre("gone"));
+}
+
 TEST_F(LifeCycle, ActionsAndTimersWaitOutsideTheSceneAndEndWithTheCleanUp) {
     Scene* scene = test::runScene();
     const Ref<Node> node = make<Node>();

@@ -13,6 +13,7 @@
 #include "tests/support/Allocations.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Ticks.h"
 #include "tests/support/Warnings.h"
 
 namespace {
@@ -124,6 +125,17 @@ TEST_F(SettingsTest, CommitStoresWithoutWaitingForTheDiskAndIdlesForFree) {
         if (count % 20 == 0) store.flush();
         if (count % 50 == 0) store.open(path);
     }
+}
+
+TEST_F(SettingsTest, WhatATickStoresIsCommittedAtItsEndAndNotBefore) {
+    settings().open(path);
+    post([this] {
+        director().handleEvent([] { settings().setInt("paid", 1); });
+        EXPECT_EQ(storedInt("paid"), -1);
+    });
+    test::tick();
+    EXPECT_EQ(storedInt("paid"), 1);
+    settings().close();
 }
 
 TEST_F(SettingsTest, AKilledProcessLeavesEveryFinishedTransactionWhole) {
