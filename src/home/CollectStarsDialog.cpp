@@ -93,7 +93,7 @@ void CollectStarsDialog::flyBadge() {
 
 void CollectStarsDialog::floatBadgeCount(int count) {
     Label* label = addLabel(this, format("+%d", count), 40, m_badgePos + Vec2{175, -20},
-                            Hex2Color3B("FFFF4B"));
+                            Hex2Color3B("FFFF4B"), anchor::left);
     label->setScale(0);
     label->run(
         sequence(delay(0.15f), appearAndWait(), together(moveBy(0.3f, {0, 20}), fadeOut(0.3f))));
