@@ -18,7 +18,6 @@ struct CountUpPace {
     float interval;
 
     static CountUpPace forScore(int score);
-    bool operator==(const CountUpPace&) const = default;
 };
 
 /// What the two result screens have in common: the score counts up, the stars pop in with the

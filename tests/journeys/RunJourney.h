@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/app/Director.h"
+#include "engine/input/Input.h"
+#include "game/StartSong.h"
+#include "song/SongDataManager.h"
+#include "tests/journeys/Journey.h"
+
+namespace test {
+
+/// A journey through the end of a run.
+class RunJourney : public Journey {
+protected:
+    static SongDataManager& songs() { return *SongDataManager::shared(); }
+    static SongData* song(std::size_t position) { return songs().getSongDataList().at(position); }
+
+    void start(SongData* song, SongStart how = SongStart::Plain) {
+        engine::director().handleEvent([&] { startSong(song, how); });
+    }
+
+    /// Plays that many tiles, lets the next one pass and waits for the offer to settle.
+    void missAfter(int tiles) {
+        ASSERT_EQ(game().autoplay(tiles), tiles);
+        waitFor("GameReliveDialog");
+        wait(0.3f);
+    }
+
+    /// Plays the loaded song until it has earned that many stars, and gives up there.
+    void earn(int stars) {
+        const SongData& song = *songs().getSong();
+        int tiles = 1;
+        while (song.getStarCountByTiles(tiles) < stars) ++tiles;
+        ASSERT_EQ(game().autoplay(tiles), tiles);
+        waitUntil("the result", [this] { return game().sceneName() != "GameScene"; });
+    }
+
+    /// Presses two nodes, each with a finger of its own, and lifts both in the same tick.
+    void tapTogether(const std::string& first, const std::string& second) {
+        const engine::Vec2 points[] = {waitFor(first)->worldBox().center(),
+                                       waitFor(second)->worldBox().center()};
+        for (const int finger : {0, 1}) engine::input().touchDown(finger, points[finger]);
+        for (const int finger : {0, 1}) engine::input().touchUp(finger, points[finger]);
+        game().frames(2);
+    }
+
+    bool showsText(const std::string& text, const std::string& where) {
+        return find(text, waitFor(where)) != nullptr;
+    }
+};
+
+}  // namespace test
