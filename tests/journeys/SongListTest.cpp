@@ -308,6 +308,19 @@ TEST_F(SongList, KeepsItsPlaceAcrossTabsAndHomeScenesAndIsDeafWhileHidden) {
     });
 }
 
+TEST_F(SongList, RowsThatWaitForReuseGoWithTheScene) {
+    beReturningPlayer();
+    launch([this] {
+        const Ref<Node> topCard = find("SongListTopItem");
+        const Ref<Node> turntable = topCard->children().front();
+        scrollTo(songAt(20));
+        director().replaceScene(MainScene::createScene());
+        wait(0.1f);
+        EXPECT_EQ(topCard->referenceCount(), 1);
+        EXPECT_EQ(turntable->referenceCount(), 2) << "held by more than the card and this test";
+    });
+}
+
 TEST_F(SongList, ScrollsInFewDrawCallsAndBuildsNoRowOnceItHasBeenThrough) {
     beReturningPlayer();
     launch([this] {
