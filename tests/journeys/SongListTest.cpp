@@ -10,6 +10,7 @@
 #include "engine/ui/TableView.h"
 #include "home/MainScene.h"
 #include "home/SongListItem.h"
+#include "platform/AchieveManager.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Warnings.h"
@@ -116,11 +117,13 @@ TEST_F(SongList, ADiamondSongOpensTheShopUntilItCanBePaidAndIsPaidOnce) {
         pressBack();
 
         GameData::getInstance()->setDiamondNum(2 * song->getUnlockVal());
+        songs().setIsCurrentDailyChallenge(true);  // As the last game may have left it.
         const Vec2 button = find("Btn_Diamond", scrollTo(song))->worldBox().center();
         for (int finger : {0, 1}) input().touchDown(finger, button);
         for (int finger : {0, 1}) input().touchUp(finger, button);
         expectPlaying(song);
         EXPECT_THAT(takeEvents(), Contains("e_click_play_diamond").Times(1));
+        EXPECT_THAT(loggedLines(AchieveManager::kUnlockSong), Not(testing::IsEmpty()));
     });
     launch([this] {
         SongData* song = firstSong(SongUnlockType::Diamonds);
