@@ -1,6 +1,7 @@
 #include "home/CollectRewardDialog.h"
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "core/Audio.h"
@@ -82,8 +83,19 @@ void CollectRewardDialog::onDelayPlaySound() {
     Audio::getInstance()->playEffect(kSound);
 }
 
+// What paid the diamonds out is spent already, so they are owed also when the flight is cut short.
+void CollectRewardDialog::onExit() {
+    creditOnce();
+    NinePNGBaseDialog::onExit();
+}
+
+void CollectRewardDialog::creditOnce() {
+    if (!m_needSaveRewardResult || std::exchange(m_isCredited, true)) return;
+    GameData::getInstance()->addDiamondsAndNotify(m_rewardCount);
+}
+
 void CollectRewardDialog::onFinished() {
-    if (m_needSaveRewardResult) GameData::getInstance()->addDiamondsAndNotify(m_rewardCount);
+    creditOnce();
     if (const FinishCallback callback = m_finishCallback) callback(this);
     removeFromParent();
 }

@@ -22,7 +22,7 @@ public:
     /// Whether the screen is dimmed meanwhile.
     bool getHasBgMarsk() const { return m_hasBgMarsk; }
     void setHasBgMarsk(bool has) { m_hasBgMarsk = has; }
-    /// Whether the dialog itself credits the diamonds.
+    /// Whether the dialog itself credits the diamonds: when they land, or when it leaves early.
     bool getNeedSaveRewardResult() const { return m_needSaveRewardResult; }
     void setNeedSaveRewardResult(bool saves) { m_needSaveRewardResult = saves; }
     /// Where the diamonds appear, in world space.
@@ -34,17 +34,22 @@ public:
     /// Runs once, after the diamonds are credited and before the dialog goes.
     void setFinishCallback(const FinishCallback& callback) { m_finishCallback = callback; }
 
+protected:
+    void onExit() override;
+
 private:
     /// Returns where its diamond icon will come to rest.
     engine::Vec2 dropInTopBar();
     void scatterDiamonds(engine::Vec2 target);
     engine::Action flight(int index, engine::Vec2 offset, engine::Vec2 target) const;
     void onDelayPlaySound();
+    void creditOnce();
     void onFinished();
 
     int m_rewardCount;
     bool m_hasBgMarsk = false;
     bool m_needSaveRewardResult = false;
+    bool m_isCredited = false;
     engine::Vec2 m_initPos;
     bool m_isShowTopDiamond = false;
     FinishCallback m_finishCallback;

@@ -66,6 +66,17 @@ TEST_F(FlyIn, DiamondsLandOnTheBarAndAreCreditedOnceIfAsked) {
     });
 }
 
+TEST_F(FlyIn, DiamondsInTheAirAreKeptWhenTheGameIsClosed) {
+    launch([&] {
+        auto* dialog = CollectRewardDialog::create(7);
+        dialog->setNeedSaveRewardResult(true);
+        showDialog(dialog);
+        wait(0.5f);
+        EXPECT_EQ(diamonds(), 30);
+    });
+    launch([&] { EXPECT_EQ(diamonds(), 37); });
+}
+
 TEST_F(FlyIn, StarsFlyFirstAndThenBadges) {
     launch([&] {
         const struct {
