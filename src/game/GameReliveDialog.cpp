@@ -153,7 +153,7 @@ void GameReliveDialog::addChoice(const std::string& frameName, const std::string
     });
     const float middle = button->height() / 2;
     button->add(Sprite::fromFrame(icon), {102, middle});
-    shrinkToWidth(addLabel(button, caption, 40, {204, middle}), 144);
+    shrinkToWidth(addLabel(button, caption, 40, {204, middle}), 132);
     getContainer()->add(button, {getBgSize().width / 2, y});
 }
 

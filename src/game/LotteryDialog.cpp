@@ -88,6 +88,8 @@ void LotteryDialog::onExit() {
 
 void LotteryDialog::initView() {
     BaseDialog::initView();
+    // The buttons stand on the bare mask, where the screen beneath would show through them.
+    m_mask->setOpacity(220);
     placeCloseButton();
     addBoard();
     addSpinButton();
@@ -200,6 +202,8 @@ void LotteryDialog::payOut(int block) {
     flyIn->setInitPos(m_blocks[block]->worldPosition());
     flyIn->setFinishCallback([self = Ref(this)](Object*) { self->onLotteryRewardCallback(); });
     showDialog(flyIn);
+    // The top bar of the fly-in drops over this corner.
+    m_cancelButton->setVisible(false);
 }
 
 void LotteryDialog::onLotteryRewardCallback() {
