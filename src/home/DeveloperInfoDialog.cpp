@@ -3,12 +3,13 @@
 #include "core/AppSettings.h"
 #include "core/MultiLangLabelTTF.h"
 #include "core/PlatformFunc.h"
+#include "core/UIHelpers.h"
 #include "core/UITools.h"
 
 using namespace engine;
 
 void DeveloperInfoDialog::open() {
-    openOnce<DeveloperInfoDialog>(dialogs::kSetting);
+    showDialog(make<DeveloperInfoDialog>(), dialogs::kSetting);
 }
 
 DeveloperInfoDialog::DeveloperInfoDialog() : SettingDialog(450) {}

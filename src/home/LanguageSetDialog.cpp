@@ -4,6 +4,7 @@
 
 #include "core/MultiLangLabelTTF.h"
 #include "core/MultiManager.h"
+#include "core/UIHelpers.h"
 #include "core/zelUITableView.h"
 #include "home/LanguageListItem.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kContent = "content";
 }  // namespace
 
 void LanguageSetDialog::open() {
-    openOnce<LanguageSetDialog>(dialogs::kLanguage);
+    showDialog(make<LanguageSetDialog>(), dialogs::kLanguage);
 }
 
 LanguageSetDialog::LanguageSetDialog() : SettingDialog(760) {}

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/MultiLangLabelTTF.h"
 #include "core/Sounds.h"
+#include "core/UIHelpers.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "home/HomeTop.h"
@@ -43,16 +44,11 @@ void credit(int diamonds) {
 }  // namespace
 
 void PurchaseDialog::open() {
-    openOnce<PurchaseDialog>(dialogs::kPurchase);
+    showDialog(make<PurchaseDialog>(), dialogs::kPurchase);
 }
 
 PurchaseDialog::PurchaseDialog() : SettingDialog(862) {
     readPrices();
-    if (m_prices.empty()) {
-        BillManager::getInstance()->queryInAppProductList();
-    } else {
-        BillManager::getInstance()->queryInAppStateList();
-    }
 }
 
 void PurchaseDialog::onEnter() {
@@ -60,6 +56,12 @@ void PurchaseDialog::onEnter() {
     BillManager* billing = BillManager::getInstance();
     billing->setInAppPurchaseCallback([this](const std::string& id) { onPurchaseSucceed(id); });
     billing->setInAppQueryCallback([this] { onInAppProductQueryed(); });
+    // Not before it has entered: asked twice, the store would report a waiting purchase twice.
+    if (m_prices.empty()) {
+        billing->queryInAppProductList();
+    } else {
+        billing->queryInAppStateList();
+    }
 }
 
 void PurchaseDialog::onExit() {

@@ -2,12 +2,13 @@
 
 #include "core/CStrinCfg.h"
 #include "core/PlatformFunc.h"
+#include "core/UIHelpers.h"
 #include "home/RateDataMgr.h"
 
 using namespace engine;
 
 void RateUsDialog::open() {
-    openOnce<RateUsDialog>(dialogs::kRate);
+    showDialog(make<RateUsDialog>(), dialogs::kRate);
 }
 
 RateUsDialog::RateUsDialog() : SettingDialog(630) {}

@@ -1,16 +1,11 @@
 #include "home/SettingDialog.h"
 
-#include "engine/app/Director.h"
+#include "core/UIHelpers.h"
 
 using namespace engine;
 
 SettingDialog::SettingDialog(float height) {
     setBgSize({660, height});
-}
-
-bool SettingDialog::canOpen(const char* name) {
-    const Scene* scene = director().runningScene();
-    return scene && !scene->childNamed(name);
 }
 
 void SettingDialog::addLine(const std::string& text, float size, Vec2 position, Color color) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/BannerDialog.h"
-#include "core/UIHelpers.h"
 #include "home/SettingSheet.h"
 
 /// Base of the dialogs that the settings tab opens. Each holds the sprite sheet that they share.
@@ -14,19 +13,10 @@ protected:
     /// They all have the same width.
     explicit SettingDialog(float height);
 
-    /// Opens a new `Dialog` over the running scene, unless one of that name is open there: two
-    /// fingers may press two buttons that lead to it.
-    template <class Dialog>
-    static void openOnce(const char* name) {
-        if (canOpen(name)) showDialog(engine::make<Dialog>(), name);
-    }
-
     /// Adds a text in the bitmap font, scaled down if it is too wide for the panel.
     void addLine(const std::string& text, float size, engine::Vec2 position,
                  engine::Color color = engine::colors::white);
 
 private:
-    static bool canOpen(const char* name);
-
     SettingSheet m_sheet;
 };

@@ -125,6 +125,7 @@ TEST_F(Shop, TwoFingersOpenOneShop) {
         openTab(HomeTabType::Settings);
         tapTogether(find("30", waitFor("HomeTop")), waitFor("Shop"));
         EXPECT_EQ(findAll("PurchaseDialog").size(), 1u);
+        EXPECT_THAT(takeMethods(), Contains("BillingManager.queryInAppStateList").Times(1));
     });
 }
 
@@ -136,8 +137,9 @@ TEST_F(Shop, ItsSheetStaysWhileAnyScreenHoldsIt) {
         pressBack();
         EXPECT_FALSE(isLoaded());
 
-        // The new settings tab is built before the old one is destroyed.
         openShop();
+        pressBack();
+        EXPECT_TRUE(isLoaded()) << "the settings tab still needs it";
         director().replaceScene(MainScene::createScene());
         wait(0.2f);
         EXPECT_TRUE(isLoaded());
