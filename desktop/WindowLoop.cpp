@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Director.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
@@ -44,7 +45,14 @@ void showFrame() {
 
 }  // namespace
 
-WindowLoop::WindowLoop(Host& host) : m_host(host), m_pacer(director().tickSeconds()) {}
+WindowLoop::WindowLoop(Host& host) : m_host(host), m_pacer(director().tickSeconds()) {
+    if (const auto icon = Image::load("window_icon.png")) director().view()->setIcon(*icon);
+    mixer().openDevice();
+}
+
+WindowLoop::~WindowLoop() {
+    mixer().closeDevice();
+}
 
 void WindowLoop::runFrame() {
     waitForTick();

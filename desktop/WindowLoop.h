@@ -8,10 +8,12 @@ struct SDL_WindowEvent;
 
 namespace desktop {
 
-/// Runs the game in its window by the real clock, handling each event as it arrives.
+/// Runs the game in its window by the real clock, handling each event as it arrives. The audio
+/// device is open for as long as it lives.
 class WindowLoop {
 public:
     explicit WindowLoop(Host& host);
+    ~WindowLoop();
 
     /// Waits for the next tick while handling events, then ticks and shows a frame.
     void runFrame();

@@ -3,7 +3,6 @@
 #include "desktop/Host.h"
 #include "desktop/WindowLoop.h"
 #include "engine/app/Director.h"
-#include "engine/audio/Mixer.h"
 
 using namespace engine;
 
@@ -14,12 +13,8 @@ int main(int argc, char** argv) {
 
     const auto host = desktop::Host::start(options);
     if (!host) return EXIT_FAILURE;
-    if (const auto icon = Image::load("window_icon.png")) director().view()->setIcon(*icon);
-    mixer().openDevice();
 
     desktop::WindowLoop loop(*host);
     while (!director().hasEnded()) loop.runFrame();
-
-    mixer().closeDevice();
     return director().exitStatus();
 }

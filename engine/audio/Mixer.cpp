@@ -53,6 +53,7 @@ void Mixer::closeDevice() {
 void Mixer::render(std::span<float> samples) {
     std::ranges::fill(samples, 0.0f);
     if (m_voices) m_voices->render(samples);
+    if (m_outputObserver) m_outputObserver(samples);
 }
 
 void Mixer::preload(const std::string& path, std::function<void(bool)> onDone) {

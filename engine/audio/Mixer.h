@@ -23,6 +23,8 @@ inline constexpr SoundId kNoSound = -1;
 /// until then whoever wants it pulls it with `render`.
 class Mixer {
 public:
+    using OutputObserver = std::function<void(std::span<const float>)>;
+
     static constexpr int kSampleRate = 44100;
     static constexpr int kBufferFrames = 256;
     /// One more sound than this takes the place of the oldest that does not loop.
@@ -33,6 +35,8 @@ public:
     void closeDevice();
     /// Fills the buffer with the next interleaved stereo frames.
     void render(std::span<float> samples);
+    /// Shown each buffer that `render` has filled, on its thread. Set it while no device is open.
+    void setOutputObserver(OutputObserver observer) { m_outputObserver = std::move(observer); }
 
     /// Decodes on another thread. `onDone` always comes later, on the engine thread.
     void preload(const std::string& path, std::function<void(bool loaded)> onDone = {});
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<DecoderThread> m_decoder;
     std::map<std::string, std::shared_ptr<SoundBuffer>> m_sounds;
     std::map<std::string, Load> m_loads;
+    OutputObserver m_outputObserver;
     std::uint32_t m_device = 0;
 };
 

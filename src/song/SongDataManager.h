@@ -81,6 +81,7 @@ public:
     void setShortSongIndex(int index) { m_shortSongIndex = index; }
     void playSongNote(const SongNoteData* note);
     void addBackgroundNotePlaying(float delay, const SongNoteData* note);
+    bool hasDelayedNotes() const { return !m_delayedNotes.empty(); }
 
 private:
     struct DelayedNote {

@@ -96,7 +96,7 @@ void Driver::frames(int count) {
         ++m_frames;
         if (m_recordsSound) recordSound();
         m_host->waitForOtherThreads();
-        director().tick();
+        m_tick ? m_tick() : director().tick();
     }
 }
 

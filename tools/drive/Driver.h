@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
     /// Runs ticks, letting other threads finish their work between them.
     void frames(int count);
+    /// Has `frames` call this in place of the director's tick, so as to watch or time that.
+    void replaceTick(std::function<void()> tick) { m_tick = std::move(tick); }
     void background() { m_host->enterBackground(); }
     void foreground() { m_host->enterForeground(); }
     /// Touches the start tile if one waits, then up to `tiles` tiles; returns how many it played.
@@ -66,6 +69,7 @@ private:
     void recordSound();
 
     bool m_recordsSound;
+    std::function<void()> m_tick;
     std::int64_t m_frames = 0;
     std::vector<Call> m_calls;
     std::vector<std::string> m_openedUrls;

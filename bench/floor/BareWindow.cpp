@@ -1,0 +1,103 @@
+#include "bench/floor/BareWindow.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "bench/Readings.h"
+
+namespace bench {
+namespace {
+
+constexpr const char* kVertexSource = R"(
+attribute vec2 corner;
+varying vec2 place;
+void main() {
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    place = corner;
+})";
+
+constexpr const char* kFragmentSource = R"(
+precision highp float;
+precision highp sampler2D;
+uniform sampler2D picture;
+varying vec2 place;
+void main() { gl_FragColor = texture2D(picture, place); })";
+
+constexpr GLfloat kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+
+void compileInto(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+void setUpDrawing() {
+    const GLuint program = glCreateProgram();
+    compileInto(program, GL_VERTEX_SHADER, kVertexSource);
+    compileInto(program, GL_FRAGMENT_SHADER, kFragmentSource);
+    glLinkProgram(program);
+    glUseProgram(program);
+    const GLuint corner = glGetAttribLocation(program, "corner");
+    glVertexAttribPointer(corner, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
+    glEnableVertexAttribArray(corner);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+GLuint makeTranslucentTexture() {
+    std::vector<std::uint32_t> pixels(BareWindow::kWidth * BareWindow::kHeight);
+    std::iota(pixels.begin(), pixels.end(), 0x80000000);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, BareWindow::kWidth, BareWindow::kHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    return texture;
+}
+
+}  // namespace
+
+BareWindow::BareWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp(SDL_GetError());
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_window = SDL_CreateWindow("Floor", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) giveUp(SDL_GetError());
+}
+
+void BareWindow::drawFrame() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+    if (m_textures.front() == 0) {
+        setUpDrawing();
+        for (GLuint& texture : m_textures) texture = makeTranslucentTexture();
+    }
+    for (const GLuint texture : m_textures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    finishDrawing();
+    if (glGetError() != GL_NO_ERROR) giveUp("GL refuses to draw the floor");
+}
+
+void finishDrawing() {
+    glFinish();
+}
+
+}  // namespace bench
