@@ -41,13 +41,12 @@ void GameProgressBar::addHead() {
     const Vec2 start = size().at(anchor::left);
     m_point = add(Sprite::fromFrame("game_progress_img_point.png"), start);
     m_point->setAnchorPoint(anchor::right);
-    m_point->setVisible(false);
-
-    m_head = add(make<Node>(), start);
-    m_head->setVisible(false);
-    m_head->addChild(
+    m_light = add(Sprite::fromFrame("game_progress_img_light.png"), start);
+    // Behind the bar, whose pictures are then drawn in one batch.
+    m_sparks = add(make<Node>(), start, -1);
+    m_sparks->addChild(
         ResourceHandler::getInstance()->createParticle("particle/game_progress_dot.plist"));
-    m_head->addChild(Sprite::fromFrame("game_progress_img_light.png"));
+    hideHead();
 }
 
 void GameProgressBar::addSlots() {
@@ -96,17 +95,20 @@ float GameProgressBar::fillRatio() const {
 void GameProgressBar::showFill(float ratio) {
     const float x = ratio * width();
     m_fill->setPercentage(ratio * 100);
-    m_head->setVisible(true);
-    m_head->setX(x);
-    m_point->setVisible(ratio > 0);
-    m_point->setX(x);
+    for (Node* part : head()) {
+        part->setVisible(part != m_point || ratio > 0);
+        part->setX(x);
+    }
     m_point->setScaleX(x < m_point->width() ? x / m_point->width() : 1);
 }
 
 void GameProgressBar::showFull() {
     m_fill->setPercentage(100);
-    m_head->setVisible(false);
-    m_point->setVisible(false);
+    hideHead();
+}
+
+void GameProgressBar::hideHead() {
+    for (Node* part : head()) part->setVisible(false);
 }
 
 void GameProgressBar::showStars(int earned) {

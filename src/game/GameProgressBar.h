@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/zelUIProgressBar.h"
@@ -31,12 +32,15 @@ public:
     void setMaxStarNum(int stars) { m_maxStarNum = stars; }
 
 private:
+    /// What marks the end of the fill.
+    std::array<engine::Node*, 3> head() const { return {m_point, m_light, m_sparks}; }
     void addHead();
     void addSlots();
     bool isFull() const;
     float fillRatio() const;
     void showFill(float ratio);
     void showFull();
+    void hideHead();
     void showStars(int earned);
 
     bool m_isChallengeMode;
@@ -46,7 +50,7 @@ private:
     int m_steps = 0;
     zelUIProgressBar* m_fill = nullptr;
     engine::Sprite* m_point = nullptr;
-    /// Holds the light and the sparks at the fill's end.
-    engine::Node* m_head = nullptr;
+    engine::Sprite* m_light = nullptr;
+    engine::Node* m_sparks = nullptr;
     std::vector<engine::Sprite*> m_slots;
 };

@@ -107,8 +107,8 @@ void GameScene::initRes() {
     ThemeManager::getInstance()->toloadThemeRes();
     ThemeManager::getInstance()->unloadThemeRes();
     addProgressBar();
-    addScoreLabel();
     if (GameData::getInstance()->isEventActive() && !isChallenge()) addBadgeCounter();
+    addScoreLabel();
     addBoard();
     if (isChallenge()) {
         TilesView::showChallengeTips(localized("challenge_start"), 0.84f * height(), 1);

@@ -49,9 +49,10 @@ void GameScene::showCrowns(int stars) {
                         together(scaleTo(0.3f, 0.3f), rotateBy(0.3f, -60), moveTo(0.3f, slot)),
                         delay(endsPass ? 0.5f : 0.1f), call([this, stars] { landCrown(stars); }),
                         removeSelf()));
-    addCrownGlow(position);
     addCrownSparks(position, slot);
     if (endsPass && !m_progressBar->getIsChallengeMode()) showAmazingTips(stars);
+    // After the particles, so that it is drawn in one batch with the crown.
+    addCrownGlow(position);
 }
 
 void GameScene::addCrownGlow(Vec2 position) {

@@ -357,7 +357,7 @@ TEST_F(Board, TheProgressBarReachesEachSlotWithItsStar) {
         EXPECT_EQ(shownStars(), 0);
         bar->updateProgressView(true);
         EXPECT_EQ(shownStars(), stars) << steps;
-        const auto* fill = dynamic_cast<zelUIProgressBar*>(bar->children().front().get());
+        const auto* fill = dynamic_cast<zelUIProgressBar*>(bar->children()[1].get());
         EXPECT_NEAR(fill->getPercentage(), percent, 0.01f) << steps;
         EXPECT_EQ(bar->getPosByStarGlobal(-1).x, bar->width() / (isChallenge ? 3 : 5));
     }
