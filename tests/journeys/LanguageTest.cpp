@@ -1,0 +1,111 @@
+#include <set>
+
+#include "core/MultiManager.h"
+#include "game/StartSong.h"
+#include "home/DeveloperInfoDialog.h"
+#include "home/LanguageSetDialog.h"
+#include "home/MainScene.h"
+#include "home/PurchaseDialog.h"
+#include "home/RateUsDialog.h"
+#include "song/SongDataManager.h"
+#include "tests/journeys/TabJourney.h"
+
+using namespace engine;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::Not;
+
+namespace {
+
+using Texts = std::multiset<std::string>;
+
+class Languages : public test::TabJourney {
+protected:
+    /// Runs the script after a change to each offered language, in one run of the game.
+    void inEveryLanguage(const std::function<void()>& script) {
+        beReturningPlayer();
+        launch([&] {
+            auto& languages = *MultiManager::getInstance();
+            ASSERT_EQ(languages.getSupportLanguageCount(), 13);
+            for (const LanguageDisplayName& language : languages.getDisplayNameList()) {
+                SCOPED_TRACE(languageTableName(language.type));
+                languages.changeLanguage(language.type);
+                script();
+            }
+        });
+    }
+
+    /// The texts under a node that is about to be seen. None may be a key or an unfilled format.
+    Texts read(const std::string& what) {
+        const Node* root = waitFor(what);
+        Texts texts;
+        for (const Node* node : game().visibleNodes()) {
+            if (node->isDescendantOf(*root)) texts.insert(node->shownText());
+        }
+        texts.erase("");
+        EXPECT_FALSE(texts.empty()) << what;
+        EXPECT_THAT(texts, Each(Not(ContainsRegex("[a-z]_[a-z]|%d|d%")))) << what;
+        return texts;
+    }
+
+    Texts readTabs() {
+        Texts texts;
+        for (const auto& [tab, layer] : {std::pair{HomeTabType::SongList, "SongListLayer"},
+                                         {HomeTabType::ThemeShop, "ThemeLayer"},
+                                         {HomeTabType::Challenge, "ChallengeLayer"},
+                                         {HomeTabType::Settings, "SettingLayer"}}) {
+            openTab(tab);
+            texts.merge(read(layer));
+        }
+        return texts;
+    }
+
+    void readAndClose(const std::string& dialog) {
+        read(dialog);
+        pressBack();
+    }
+
+    void goHome() {
+        director().replaceScene(MainScene::createScene());
+        wait(0.1f);
+    }
+};
+
+TEST_F(Languages, TheTabsAndTheDialogsShowTheTextsOfEach) {
+    inEveryLanguage([this] {
+        const Texts afterTheChange = readTabs();
+        goHome();
+        EXPECT_EQ(afterTheChange, readTabs()) << "a text stayed in the language before";
+
+        for (const auto& [open, dialog] : {std::pair{&PurchaseDialog::open, "PurchaseDialog"},
+                                           {&RateUsDialog::open, "RateUsDialog"},
+                                           {&LanguageSetDialog::open, "LanguageSetDialog"},
+                                           {&DeveloperInfoDialog::open, "DeveloperInfoDialog"}}) {
+            open();
+            readAndClose(dialog);
+        }
+        tap("home_img_star.png");
+        readAndClose("StarsInfoDialog");
+        pressBack();
+        readAndClose("QuitGameDialog");
+    });
+}
+
+TEST_F(Languages, ARunAndItsResultShowTheTextsOfEach) {
+    inEveryLanguage([this] {
+        for (const auto& [how, result, lastButton] :
+             {std::tuple{SongStart::Plain, "GameRewardScene", "Btn_Next"},
+              {SongStart::DailyChallenge, "ChallengeOverScene", "over_btn_home.png"}}) {
+            startSong(SongDataManager::shared()->getSongDataList().front(), how);
+            read("GameScene");
+            game().autoplay(1);
+            read("GameReliveDialog");
+            wait(0.3f);
+            tap("common_btn_cancel.png");
+            waitFor(lastButton);
+            read(result);
+        }
+    });
+}
+
+}  // namespace
