@@ -43,6 +43,8 @@ HttpServer::HttpServer() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 
     getsockname(m_socket, generic, &size);
     m_port = ntohs(address.sin_port);
     m_thread = std::thread(&HttpServer::acceptClients, this);
+    // A starting thread holds the allocator's locks, which a process forked now would inherit.
+    m_started.wait();
 }
 
 HttpServer::~HttpServer() {
@@ -68,6 +70,7 @@ std::vector<std::string> HttpServer::requests() const {
 }
 
 void HttpServer::acceptClients() {
+    m_started.count_down();
     for (int client; (client = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         answer(client);
     }

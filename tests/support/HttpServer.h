@@ -1,5 +1,6 @@
 #pragma once
 
+#include <latch>
 #include <map>
 #include <mutex>
 #include <string>
@@ -52,6 +53,7 @@ private:
     std::map<std::string, Reply> m_replies;
     std::vector<std::string> m_requests;
     std::vector<int> m_keptWaiting;
+    std::latch m_started{1};
     std::thread m_thread;
 };
 
