@@ -1,0 +1,223 @@
+#include "challenge/DailyManager.h"
+#include "engine/base/Log.h"
+#include "song/SongDataManager.h"
+#include "tests/journeys/TabJourney.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStartDiamonds = 30;
+constexpr const char* kMark = "chal_img_cell_finish.png";
+constexpr const char* kHighlight = "chal_img_cell_select.png";
+constexpr const char* kTip = "chal_img_tip_bg.png";
+
+/// Days count from 1 here, as on the screen.
+class Challenge : public test::TabJourney {
+protected:
+    static DailyManager& daily() { return *DailyManager::getInstance(); }
+    static SongData* songOf(int day) { return daily().getChallengeSong(day - 1); }
+
+    /// A player since 2020, who has finished the first days of this month.
+    void beChallenger(const std::string& date, int finishedDays = 0) {
+        setNow(date + "T10:00:00");
+        beReturningPlayer(kStartDiamonds);
+        editSave([finishedDays] {
+            settings().setString("app_start", "2020-0-0");
+            for (int day = 0; day < finishedDays; ++day) daily().finishItem(day);
+        });
+    }
+
+    void launchOnCalendar(const std::function<void()>& script) {
+        launch([&] {
+            openTab(HomeTabType::Challenge);
+            script();
+        });
+    }
+
+    Node* cell(int day) { return findAll("ChallengeCalendarCell").at(day - 1); }
+    Vec2 centerOf(int day) { return cell(day)->worldBox().center(); }
+    Node* number(int day) { return findAll(std::to_string(day), find("ChallengeCalendar")).at(0); }
+    Node* box(int number) { return findAll("ChallengeRewardItem").at(number - 1); }
+
+    /// The days on which a picture lies.
+    std::vector<int> daysWith(const std::string& image) {
+        std::vector<int> days;
+        for (const Node* picture : findAll(image)) {
+            for (int day = 1; day <= daily().getMaxDaysThisMonth(); ++day) {
+                if (cell(day)->containsWorldPoint(picture->worldPosition())) days.push_back(day);
+            }
+        }
+        return days;
+    }
+
+    void expectSelected(int day) {
+        EXPECT_EQ(daysWith(kHighlight), std::vector{day});
+        EXPECT_EQ(daily().getSelectMonthDay(), day - 1);
+        EXPECT_TRUE(find(songOf(day)->getTitle(), find("ChallengeSongItem"))) << "day " << day;
+    }
+
+    void startSelectedDay() {
+        tap("chal_btn_start.png");
+        waitForScene("GameScene");
+    }
+
+    void goHomeFromResult(const std::string& icon) {
+        waitForScene("ChallengeOverScene");
+        waitFor(icon);
+        waitFor("over_btn_home.png");
+        wait(0.3f);
+        tap("over_btn_home.png");
+        waitFor("ChallengeCalendar");
+    }
+
+    void waitForPayout() {
+        waitFor("CollectRewardDialog");
+        waitUntilGone("CollectRewardDialog");
+        wait(1);
+    }
+};
+
+TEST_F(Challenge, AFinishedDayIsMarkedAndStaysOnTheCard) {
+    beChallenger("2024-02-14");
+    launchOnCalendar([this] {
+        expectSelected(14);
+        tap(cell(10));
+        tap("chal_img_song_listen.png");
+        EXPECT_TRUE(find(songOf(10)->getTitle(), waitFor("SongListenDialog")));
+        pressBack();
+        startSelectedDay();
+        EXPECT_EQ(SongDataManager::shared()->getSong(), songOf(10));
+        EXPECT_EQ(game().autoplay(9999), songOf(10)->getTilesCount());
+        goHomeFromResult("over_icon_chal_win.png");
+
+        EXPECT_EQ(daysWith(kMark), std::vector{10});
+        expectSelected(10);
+        EXPECT_EQ(findAll("chal_img_star_0_1.png").size(), 3u);
+    });
+    launchOnCalendar([this] {
+        EXPECT_EQ(daysWith(kMark), std::vector{10});
+        expectSelected(14);
+        EXPECT_FALSE(find("chal_img_star_0_1.png"));
+    });
+}
+
+TEST_F(Challenge, AFailedDayStaysOpen) {
+    beChallenger("2024-02-14");
+    launchOnCalendar([this] {
+        startSelectedDay();
+        game().autoplay(5);
+        goHomeFromResult("over_icon_chal_fail.png");
+        EXPECT_FALSE(find(kMark));
+        EXPECT_EQ(daily().getTotalFinishDays(), 0);
+        EXPECT_TRUE(hasDiamonds(kStartDiamonds));
+    });
+}
+
+TEST_F(Challenge, EveryDayOfAMonthLiesUnderItsWeekdayAndCanBeSelected) {
+    struct Month {
+        const char* lastDate;
+        int days;
+        int firstWeekday;
+        float rowPitch;
+    };
+    for (const Month month : {Month{"2024-02-29", 29, 4, 90}, Month{"2024-03-31", 31, 5, 75},
+                              Month{"2025-03-31", 31, 6, 75}}) {
+        SCOPED_TRACE(month.lastDate);
+        beChallenger(month.lastDate);
+        launchOnCalendar([&] {
+            ASSERT_EQ(std::ssize(findAll("ChallengeCalendarCell")), month.days);
+            EXPECT_TRUE(find(std::to_string(month.days), find("ChallengeRewardBar")));
+            EXPECT_GT(cell(month.days)->worldBox().y, find("ChallengeSongItem")->worldBox().top());
+            EXPECT_FLOAT_EQ(centerOf(1).y - centerOf(8).y, month.rowPitch);
+            for (int day = 1; day <= month.days; ++day) {
+                EXPECT_FLOAT_EQ(number(day)->x(), 50 + 100 * ((month.firstWeekday + day - 1) % 7));
+                const Vec2 corner = day % 2 ? Vec2{0.02f, 0.02f} : Vec2{0.98f, 0.98f};
+                tap(cell(day)->toWorld(cell(day)->size().at(corner)));
+                expectSelected(day);
+            }
+        });
+    }
+}
+
+TEST_F(Challenge, OnlyAWholeTouchOnAPlayableDayOfTheShownTabSelects) {
+    beChallenger("2024-02-14");
+    editSave([] { settings().setString("app_start", "2024-1-4"); });
+    launchOnCalendar([this] {
+        for (const int day : {4, 15}) EXPECT_EQ(number(day)->color(), (Color{170, 170, 170}));
+        EXPECT_EQ(number(5)->color(), (Color{51, 51, 51}));
+        for (const Vec2 point : {centerOf(4), centerOf(15), centerOf(1) - Vec2{100, 0}}) tap(point);
+        expectSelected(14);
+
+        input().touchDown(0, centerOf(6));
+        for (const Vec2 point : {centerOf(6) + Vec2{0, 300}, centerOf(6)})
+            input().touchMove(0, point);
+        input().touchUp(0, centerOf(6));
+        expectSelected(14);
+
+        drag(centerOf(5), centerOf(13));
+        expectSelected(5);
+
+        const Vec2 hiddenDay = centerOf(13);
+        openTab(HomeTabType::SongList);
+        const Node* record = waitFor("SongListTopItem");
+        const float restingY = record->worldPosition().y;
+        drag(hiddenDay, hiddenDay + Vec2{0, 100});
+        EXPECT_GT(record->worldPosition().y, restingY) << "the song list did not get the drag";
+        EXPECT_EQ(daily().getSelectMonthDay(), 4);
+    });
+}
+
+TEST_F(Challenge, ABoxTellsItsContentUntilItIsEarnedAndThenPaysOnce) {
+    beChallenger("2024-02-14", 10);
+    launchOnCalendar([this] {
+        EXPECT_EQ(findAll("chal_img_prog_point.png").size(), 1u);
+        tap(box(2));
+        wait(1.8f);
+        EXPECT_TRUE(find("x100", find(kTip, box(2))));
+        wait(0.3f);
+        EXPECT_FALSE(find(kTip));
+
+        // The fly-in does not shield the box from a finger that is down already.
+        for (int taps = 0; taps < 3; ++taps) tap(box(1));
+        input().touchDown(1, box(1)->worldPosition());
+        waitFor("CollectRewardDialog");
+        input().touchUp(1, box(1)->worldPosition());
+        waitForPayout();
+        tapTogether(box(1), box(1));
+        wait(3);
+        EXPECT_TRUE(hasDiamonds(kStartDiamonds + 50));
+    });
+}
+
+TEST_F(Challenge, AWholeMonthOpensAllThreeBoxesForGood) {
+    beChallenger("2024-02-29", 28);
+    constexpr int kWithTwoBoxes = kStartDiamonds + 50 + 100;
+    launchOnCalendar([this] {
+        tap(box(3));
+        EXPECT_TRUE(find("x150"));
+        tapTogether(box(1), box(2));
+        waitForPayout();
+        EXPECT_TRUE(hasDiamonds(kWithTwoBoxes));
+
+        startSelectedDay();
+        game().autoplay(9999);
+        goHomeFromResult("over_icon_chal_win.png");
+        const int before = diamonds();
+        tap(box(3));
+        waitForPayout();
+        EXPECT_TRUE(hasDiamonds(before + 150));
+    });
+    launchOnCalendar([this] {
+        const int before = diamonds();
+        EXPECT_GT(before, kWithTwoBoxes + 150);
+        for (const int number : {1, 2, 3}) {
+            EXPECT_TRUE(find(format("chal_img_box_%d_4.png", number)));
+            tap(box(number));
+        }
+        wait(3);
+        EXPECT_EQ(diamonds(), before);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "core/GameData.h"
+#include "core/SqlManager.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/LoadingBar.h"
+#include "tests/journeys/TabJourney.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Warnings.h"
+#include "tests/support/Zip.h"
+
+using namespace engine;
+using testing::EndsWith;
+using testing::IsSupersetOf;
+using Delivery = test::HttpServer::Delivery;
+
+namespace {
+
+constexpr int kStartDiamonds = 30;
+constexpr const char* kArchivePath = "/EventRes-1-1.zip";
+constexpr const char* kRedDot = "home_icon_dot.png";
+constexpr const char* kEventButton = "home_tab_img_time_bg.png";
+
+class Event : public test::TabJourney {
+protected:
+    Event() {
+        const long long now = options.now;
+        options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 185000);
+        options.properties["content_host"] = server.url();
+        beReturningPlayer(kStartDiamonds);
+    }
+
+    static GameData& data() { return *GameData::getInstance(); }
+    static std::string samplePackage() {
+        return files::read(test::buildFolder() + "sample-event" + kArchivePath).value();
+    }
+
+    void haveBadges(int badges) {
+        editSave([badges] {
+            SqlManager::createEventRecordTable();
+            SqlManager::updateEventRecord({.EventId = 1, .EventResId = 1, .BadgeNum = badges});
+        });
+    }
+
+    void haveSeenGuide() {
+        editSave([] { data().setShowEventGuide(true); });
+    }
+
+    Node* eventButton() { return waitFor(kEventButton)->parent(); }
+    Node* box(int number) { return waitFor(format("Btn_Box_%d", number)); }
+    std::string shown(const std::string& name) { return waitFor(name)->shownText(); }
+    std::string background() { return waitFor("Img_Bg")->shownImage(); }
+
+    void openEvent() {
+        tap(eventButton());
+        waitFor("EventLayer");
+    }
+
+    void expectNoEvent() {
+        wait(10);
+        EXPECT_FALSE(data().isEventActive());
+        EXPECT_FALSE(find(kEventButton));
+    }
+
+    test::HttpServer server;
+};
+
+TEST_F(Event, RunsFromTheDownloadToABoxThatStaysClaimed) {
+    server.serve(kArchivePath, {samplePackage()});
+    haveBadges(29);
+    launch([this] {
+        EXPECT_THAT(eventButton()->shownImage(), EndsWith("EventRes-1-1/home_tab_icon_event.png"));
+        EXPECT_FALSE(find(kRedDot, eventButton()));
+
+        tap(find("Play", find("SongListTopItem")));
+        waitForScene("GameScene");
+        game().autoplay(9999);
+        waitForScene("GameRewardScene");
+        const int badges = data().getGameBadgeNum();
+        ASSERT_GT(badges, 0);
+        waitFor("Btn_Home");
+        wait(2);
+        tap("Btn_Home");
+        waitFor(data().getEventResPath() + "home_top_icon_badge.png");
+        waitUntilGone("CollectStarsDialog");
+        for (wait(0.5f); find("UnlockSongsDialog") || find("RateUsDialog");) pressBack();
+        EXPECT_TRUE(find(kRedDot, eventButton()));
+
+        openEvent();
+        wait(1.2f);
+        tap("Btn_GuideClose");
+        EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+        EXPECT_EQ(shown("Text_BadgeNum"), std::to_string(29 + badges));
+        EXPECT_EQ(shown("Text_Time"), "2D 3H");
+
+        const int before = diamonds();
+        tap("Btn_Claim");
+        waitUntilGone("CollectRewardDialog");
+        tap("Btn_Close");
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(before + 10));
+        EXPECT_FALSE(find(kRedDot, eventButton()));
+        EXPECT_THAT(takeEvents(),
+                    IsSupersetOf({"e_event_box_get", "e_event_click", "e_event_box_claim"}));
+    });
+    launch([this] {
+        openEvent();
+        EXPECT_FALSE(find("Node_Guide"));
+        EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+        EXPECT_GT(std::stoi(shown("Text_BadgeNum")), 29);
+        EXPECT_TRUE(find("event_img_box_1_3.png", box(1)));
+        tap(box(1));
+        EXPECT_FALSE(find("CollectRewardDialog"));
+    });
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(Event, ABoxPaysOnceEvenWhenTheGameIsClosedUnderItsDiamonds) {
+    haveBadges(240);
+    haveSeenGuide();
+    launch([this] {
+        openEvent();
+        tap(box(5));
+        wait(0.2f);
+        EXPECT_EQ(find("+200", box(5))->parent()->scaleX(), 1);
+
+        tapTogether(box(3), box(3));
+        waitUntilGone("CollectRewardDialog");
+        tap(box(3));
+        wait(3);
+        EXPECT_EQ(diamonds(), kStartDiamonds + 40);
+        EXPECT_EQ(find("Node_Light")->position(), box(2)->position());
+
+        tapTogether(box(1), box(2));
+        EXPECT_FALSE(find("Node_Light"));
+        EXPECT_TRUE(find("CollectRewardDialog"));
+    });
+    launch([this] {
+        openEvent();
+        EXPECT_EQ(findAll("event_img_box_1_3.png").size(), 3u);
+        EXPECT_EQ(diamonds(), kStartDiamonds + 40 + 10 + 20);
+    });
+}
+
+TEST_F(Event, TheBarStandsAtTheLastBoxReached) {
+    haveSeenGuide();
+    launch([this] {
+        eventButton();
+        for (const auto& [badges, percent] :
+             {std::pair{29, 13}, {30, 30}, {100, 49}, {499, 66}, {999, 83}, {1000, 100}}) {
+            data().updateEventBageNum(badges - data().getCurEventData().BadgeNum, false);
+            openEvent();
+            EXPECT_EQ(dynamic_cast<LoadingBar&>(*find("LoadingBar")).percent(), percent);
+            EXPECT_EQ(find("Img_Point") != nullptr, badges < 1000);
+            tap("Btn_Close");
+        }
+    });
+}
+
+TEST_F(Event, TheGuidePlaysOutAndNoTouchReachesTheHomeScreen) {
+    launch([this] {
+        const Vec2 play = find("Play", waitFor("SongListTopItem"))->worldBox().center();
+        openEvent();
+        for (const char* name : {"Btn_GuideClose", "Img_Mask", "Btn_Close"}) tap(name);
+        EXPECT_TRUE(find("Node_Guide"));
+        wait(1.2f);
+        tap("Img_Mask");
+        EXPECT_FALSE(find("Node_Guide"));
+
+        tap(play);
+        openTab(HomeTabType::Settings);
+        wait(0.5f);
+        EXPECT_EQ(game().sceneName(), "MainScene");
+        EXPECT_FALSE(find("SettingLayer"));
+
+        tap("Btn_Guide");
+        wait(1.2f);
+        tap("Btn_GuideClose");
+        tap("Btn_Close");
+        tap(play);
+        waitForScene("GameScene");
+    });
+}
+
+TEST_F(Event, AFailedDownloadGivesTheBuiltInArt) {
+    const std::string package = samplePackage();
+    const std::string refusingHost = test::HttpServer().url();
+    for (const std::string& host :
+         {server.url("/missing"), refusingHost, server.url("/cut"), server.url("/stalled")}) {
+        SCOPED_TRACE(host);
+        server.serve(std::string("/cut") + kArchivePath, {package, Delivery::CutOff});
+        server.serve(std::string("/stalled") + kArchivePath, {package, Delivery::Stall});
+        options.properties["content_host"] = host;
+        launch([this] {
+            openEvent();
+            EXPECT_EQ(background(), "event_stage_bg.png");
+        });
+    }
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(Event, AMalformedConfigurationGivesNoEvent) {
+    options.properties["remote.EventConfig"] = "1-1-soon";
+    launch([this] { expectNoEvent(); });
+    EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
+TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
+    haveBadges(77);
+    const std::string package = samplePackage();
+    const std::string store = std::string("EventRes-1-1/../") + desktop::Host::kStoreFile;
+    for (const std::string& archive :
+         {package.substr(0, package.size() / 2), std::string(package).replace(90000, 4, "junk"),
+          test::zipOf({{"LocalData.db", "junk"}}), test::zipOf({{store, "junk"}})}) {
+        server.serve(kArchivePath, {archive});
+        launch([this] {
+            expectNoEvent();
+            test::takeWarnings("");
+        });
+    }
+    server.serve(kArchivePath, {package});
+    launch([this] {
+        openEvent();
+        EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+        EXPECT_EQ(shown("Text_BadgeNum"), "77");
+        EXPECT_EQ(diamonds(), kStartDiamonds);
+    });
+    EXPECT_EQ(server.requests().size(), 5u);
+}
+
+TEST_F(Event, APackageWithoutItsLayoutGivesTheBuiltInScreen) {
+    server.serve(kArchivePath, {samplePackage()});
+    launch([this] {
+        eventButton();
+        files::removeFile(data().getEventResPath() + "EventLayerNet.csb");
+        openEvent();
+        EXPECT_EQ(background(), "event_stage_bg.png");
+        EXPECT_EQ(test::takeWarnings("EventLayerNet.csb"), 1);
+    });
+}
+
+}  // namespace
