@@ -62,6 +62,7 @@ void EventLayer::initRes() {
     initHeader();
     updateBoxView();
     updateProgress();
+    addListener()->onKeyReleased = std::bind_front(&EventLayer::onKeyReleased, this);
 }
 
 void EventLayer::loadLayout() {
@@ -220,4 +221,15 @@ void EventLayer::onGuideBtnClick() {
 
 void EventLayer::onGuideCloseBtnClick() {
     m_guideNode->setVisible(false);
+}
+
+// Left to the home screen, the back key would open the quit dialog out of sight beneath this one.
+bool EventLayer::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back || !UITools::getInstance()->getBtnTouchEnable()) return false;
+    if (m_guideNode && m_guideNode->isVisible()) {
+        onGuideCloseBtnClick();
+    } else {
+        closeLayer();
+    }
+    return true;
 }

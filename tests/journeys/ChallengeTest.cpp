@@ -84,7 +84,7 @@ TEST_F(Challenge, AFinishedDayIsMarkedAndStaysOnTheCard) {
         expectSelected(14);
         tap(cell(10));
         tap("chal_img_song_listen.png");
-        EXPECT_TRUE(find(songOf(10)->getTitle(), waitFor("SongListenDialog")));
+        waitFor(format("%d.%s", songOf(10)->getIndex(), songOf(10)->getTitle().c_str()));
         pressBack();
         startSelectedDay();
         EXPECT_EQ(SongDataManager::shared()->getSong(), songOf(10));

@@ -174,8 +174,11 @@ TEST_F(Event, TheGuidePlaysOutAndNoTouchReachesTheHomeScreen) {
 
         tap("Btn_Guide");
         wait(1.2f);
-        tap("Btn_GuideClose");
-        tap("Btn_Close");
+        for (const char* topmost : {"Node_Guide", "EventLayer"}) {
+            EXPECT_TRUE(find(topmost));
+            pressBack();
+            EXPECT_FALSE(find(topmost));
+        }
         tap(play);
         waitForScene("GameScene");
     });
