@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/LayerParam.h"
 #include "core/GameData.h"
 #include "core/MultiManager.h"
 #include "core/Notifications.h"
@@ -14,6 +15,7 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/LoadingBar.h"
 #include "home/CollectRewardDialog.h"
 
@@ -163,12 +165,19 @@ void EventLayer::onBoxTipClick(int index) {
 }
 
 void EventLayer::onBoxClaimClick(int index) {
-    auto* dialog = CollectRewardDialog::create(kEventBoxes[index].diamonds);
+    const int diamonds = kEventBoxes[index].diamonds;
+    auto* dialog = CollectRewardDialog::create(diamonds);
     dialog->setHasBgMarsk(false);
-    dialog->setNeedSaveRewardResult(true);
     dialog->setInitPos(box(index)->worldPosition());
+    dialog->setFinishCallback([diamonds](Object*) {
+        notifications().post(msg::kUpdateDiamond, LayerParam::create(diamonds));
+    });
     showDialog(dialog, {}, zorder::kEventScreen);
 
+    // The box is kept in another file than the balance. The diamonds are stored first, though shown
+    // only when they land, so that a game that ends in between has not opened the box for nothing.
+    GameData::getInstance()->addDiamonds(diamonds);
+    settings().flush();
     GameData::getInstance()->updateEventBoxState(index, ClaimStateEnum::Claimed);
     updateBoxView();
     notifications().post(msg::kEventDotRefresh);
