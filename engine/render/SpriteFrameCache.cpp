@@ -40,6 +40,12 @@ SpriteFrame* SpriteFrameCache::require(const std::string& name) const {
     return frame;
 }
 
+std::size_t SpriteFrameCache::count() const {
+    std::size_t frames = 0;
+    for (const SpriteSheet& sheet : m_sheets) frames += sheet.frames.size();
+    return frames;
+}
+
 SpriteFrameCache& spriteFrames() {
     static auto* instance = new SpriteFrameCache;
     return *instance;

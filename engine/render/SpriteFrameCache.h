@@ -22,6 +22,9 @@ public:
     /// Like `find`, with a warning for a missing frame.
     SpriteFrame* require(const std::string& name) const;
 
+    /// How many frames the loaded sheets have.
+    std::size_t count() const;
+
 private:
     std::vector<SpriteSheet> m_sheets;
 };

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/UDManager.h"
 #include "core/Utils.h"
+#include "engine/app/Director.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -42,8 +43,7 @@ void Journey::setNow(const std::string& localTime) {
     options.now = drive::parseLocalTime(localTime).value();
 }
 
-void Journey::runInChild(const std::function<void()>& work) {
-    if (HasFailure()) return;
+int Journey::statusOf(const std::function<void()>& work) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -53,16 +53,26 @@ void Journey::runInChild(const std::function<void()>& work) {
     }
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the run failed";
+    return status;
+}
+
+void Journey::runInChild(const std::function<void()>& work) {
+    if (HasFailure()) return;
+    EXPECT_EQ(statusOf(work), 0) << "the run failed";
+}
+
+void Journey::start() {
+    m_driver = drive::Driver::start(options);
+    if (!m_driver) giveUp("the game did not start");
+    waitUntil("the end of loading",
+              [this] { return game().sceneName() != "LoadingScene" || director().hasEnded(); });
 }
 
 void Journey::launch(const std::function<void()>& script) {
     runInChild([&] {
-        m_driver = drive::Driver::start(options);
-        if (!m_driver) giveUp("the game did not start");
-        waitUntil("the end of loading", [this] { return game().sceneName() != "LoadingScene"; });
+        start();
         script();
-        m_driver.reset();
+        stop();
     });
 }
 

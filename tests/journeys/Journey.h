@@ -29,6 +29,13 @@ protected:
     void beReturningPlayer(int diamonds = 30);
     void setNow(const std::string& localTime);
 
+    // The parts of `launch`, for a run that ends in another way.
+
+    /// Does the work in a process of its own, and returns the status with which that ended.
+    static int statusOf(const std::function<void()>& work);
+    virtual void start();
+    void stop() { m_driver.reset(); }
+
     // The rest is for scripts. A step that cannot be taken fails the test and ends the run.
 
     drive::Driver& game() const { return *m_driver; }

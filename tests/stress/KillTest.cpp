@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <map>
+
+#include "core/GameData.h"
+#include "engine/app/Director.h"
+#include "engine/storage/Files.h"
+#include "tests/stress/Killer.h"
+#include "tests/stress/Monkey.h"
+#include "tests/stress/Screens.h"
+#include "tests/stress/Shared.h"
+#include "tests/stress/Stress.h"
+#include "tests/stress/Wealth.h"
+#include "tests/support/Warnings.h"
+
+using namespace engine;
+
+namespace stress {
+namespace {
+
+constexpr int kRounds = 50;
+/// How long the monkey goes on when the write that would kill it does not come.
+constexpr int kMostMoves = 200;
+
+int killsInRound() {
+    return isLong() ? 10 : 3;
+}
+
+/// What leads to spending and to being paid.
+const std::vector<std::string> kErrands[] = {
+    {"Btn_Diamond"},
+    {"home_top_img_item_bg.png", "set_btn_yellow.png", "store_buy"},
+    {"home_tab_icon_event.png", "Btn_Box_1", "Btn_Box_2", "Btn_Box_3", "Btn_Box_4"},
+    {"Btn_Start", "relive_btn_diamond.png", "Btn_Next"}};
+
+/// What the player had after the last whole step. A kill can also come while that is being noted.
+class Witness {
+public:
+    struct Statement {
+        Wealth wealth;
+        char screens[200];
+    };
+
+    void note() {
+        Statement& next = m_statements[(m_count + 1) % 2];
+        next = {Wealth::now()};
+        describeScreens().copy(next.screens, sizeof next.screens - 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        ++m_count;
+    }
+    const Statement* last() const { return m_count > 0 ? &m_statements[m_count % 2] : nullptr; }
+
+private:
+    Statement m_statements[2];
+    int m_count = 0;
+};
+
+class KillCheck : public Stress {
+protected:
+    void playRound(Dice& dice) {
+        *m_witness = {};
+        chooseCircumstances(dice);
+        if (dice.percent(85)) beWealthy(dice);
+        for (int kill = 0; kill < killsInRound() && !HasFailure(); ++kill) {
+            Dice runDice(options.seed = dice.seed());
+            const bool atLaunch = dice.percent(10);
+            const int status =
+                statusOf([&] { atLaunch ? dieAtLaunch(runDice) : dieInPlay(runDice); });
+            EXPECT_EQ(status, SIGKILL) << "the run failed";
+            ++m_killsIn[atLaunch || !m_witness->last() ? "the launch" : m_witness->last()->screens];
+        }
+        launch([this] { expectNothingLost(); });
+    }
+
+    void dieAtLaunch(Dice& dice) {
+        killAfterWrites(options.dataFolder, dice.between(1, 40));
+        start();
+        raise(SIGKILL);
+    }
+
+    void dieInPlay(Dice& dice) {
+        start();
+        expectNothingLost();
+        Monkey monkey(game(), dice.seed());
+        monkey.stamina = 60;
+        monkey.favourites = dice.pick(kErrands);
+        monkey.afterStep = [this] { witnessStep(); };
+        witnessStep();
+        const int armedAt = dice.below(40);
+        for (int moves = 0; moves < kMostMoves; ++moves) {
+            if (moves == armedAt) arm(dice);
+            monkey.move();
+        }
+        raise(SIGKILL);
+    }
+
+    void arm(Dice& dice) {
+        // The real clock would make the short run differ from one time to the next.
+        const bool byClock = dice.percent(30) && isLong();
+        const int amount = dice.between(1, byClock ? 200000 : 16);
+        byClock ? killAfterMicroseconds(amount) : killAfterWrites(options.dataFolder, amount);
+    }
+
+    void witnessStep() {
+        test::expectNoWarnings();
+        if (HasFailure()) fail("in " + describeScreens());
+        m_witness->note();
+    }
+
+    void expectNothingLost() {
+        const Witness::Statement* before = m_witness->last();
+        if (!before) return;
+        const std::string objection = before->wealth.objectionTo(Wealth::now(), true);
+        if (!objection.empty()) fail("after a kill in " + (before->screens + (", " + objection)));
+    }
+
+    Shared<Witness> m_witness;
+    std::map<std::string, int> m_killsIn;
+};
+
+TEST_F(KillCheck, CostsThePlayerNothing) {
+    const int rounds = forEachRound(1, kRounds, [this](Dice& dice) { playRound(dice); });
+    std::cout << rounds * killsInRound() << " kills\n";
+    for (const auto& [place, kills] : m_killsIn) std::cout << kills << " in " << place << '\n';
+}
+
+}  // namespace
+}  // namespace stress

@@ -1,0 +1,90 @@
+#include "tests/stress/Wealth.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "game/Rewards.h"
+#include "platform/SdkTools.h"
+#include "song/SongDataManager.h"
+#include "song/ThemeManager.h"
+#include "tests/stress/Screens.h"
+
+using namespace engine;
+
+namespace stress {
+namespace {
+
+constexpr std::pair<const char*, int> kPacks[] = {
+    {"diamond_1", 150}, {"diamond_2", 330}, {"diamond_3", 1500}};
+/// The largest of the sign-in's, the lottery's and the month's rewards.
+constexpr int kMostFlownIn = 150;
+
+int heldByStore() {
+    std::istringstream ledger(files::read(files::writableFolder() + kLedgerFile).value_or(""));
+    int diamonds = 0;
+    for (std::string id; ledger >> id;) {
+        for (const auto& [pack, size] : kPacks) diamonds += id == pack ? size : 0;
+    }
+    return diamonds;
+}
+
+int inBoxes(ClaimStateEnum wanted) {
+    int diamonds = 0;
+    for (int box = 0; const ClaimStateEnum state : GameData::getInstance()->getBoxStateVec()) {
+        if (state == wanted) diamonds += kEventBoxes[box].diamonds;
+        ++box;
+    }
+    return diamonds;
+}
+
+/// Returns the highest price.
+int addItems(Wealth& wealth) {
+    int dearest = 0;
+    const auto add = [&](int price, bool isLocked) {
+        dearest = std::max(dearest, price);
+        if (isLocked) return;
+        wealth.worth += price;
+        ++wealth.ownedItems;
+    };
+    for (const SongData* song : SongDataManager::shared()->getSongDataList()) {
+        wealth.records += song->getBestScore();
+        if (song->getUnlockType() != SongUnlockType::Diamonds) continue;
+        add(song->getUnlockVal(), song->getIsLockedInDB());
+    }
+    for (const ThemeModel& theme : ThemeManager::getInstance()->getThemeList()) {
+        add(theme.getUnlockVal(), theme.getIsLocked());
+    }
+    return dearest;
+}
+
+}  // namespace
+
+Wealth Wealth::now() {
+    const int held = heldByStore();
+    Wealth wealth;
+    wealth.worth =
+        GameData::getInstance()->getDiamondNum() + held - inBoxes(ClaimStateEnum::Claimed);
+    const int dearest = addItems(wealth);
+
+    if (SdkTools::getInstance()->isAdPending()) wealth.mostGain += dearest;
+    if (isShowing("store")) wealth.mostGain += std::rbegin(kPacks)->second;
+    if (isShowing("CollectRewardDialog")) wealth.mostGain += kMostFlownIn;
+    if (isShowing("GameScene")) wealth.mostGain += kDiamondsByStars.back() + kChallengeDayDiamonds;
+    if (isShowing("GameReliveDialog")) wealth.mostLoss = kRevivePrices.back();
+    if (isShowing("PurchaseDialog")) wealth.repayable += held;
+    if (isShowing("EventLayer")) wealth.repayable += inBoxes(ClaimStateEnum::Claimable);
+    return wealth;
+}
+
+std::string Wealth::objectionTo(const Wealth& next, bool afterKill) const {
+    if (next.records < records) return "a record was lost";
+    if (next.ownedItems < ownedItems) return "a song or a theme was locked again";
+    const int change = next.worth - worth;
+    if (change >= -mostLoss && change <= mostGain + (afterKill ? repayable : 0)) return {};
+    return format("the player's worth changed by %+d diamonds without cause", change);
+}
+
+}  // namespace stress
