@@ -47,6 +47,7 @@ float captionWidth(const Node* button) {
 }
 
 void fitIconAndLabel(const Node* button, Node* icon, Node* label, float gap) {
+    if (!button || !icon || !label) return;
     // An icon follows the curve of the button's end, so it needs only half the margin.
     label->setScale(1);
     shrinkToWidth(label, button->width() - 1.5f * kCaptionMargin - icon->width() - gap);

@@ -38,15 +38,14 @@ ThemeItem::ThemeItem(const ThemeModel* theme) : m_theme(theme) {
 
 bool ThemeItem::init() {
     Node* root = add(UITools::getUIRootNode("SkinItem.csb"), center());
-    if (root) initView(root);
-    return root != nullptr;
-}
-
-void ThemeItem::initView(Node* root) {
     initImages(root);
     initButtons(root);
+    if (!m_lockMark || !m_inUseMark || !m_adButton || !m_diamondButton || !m_useButton)
+        return false;
+    m_adButton->setSwallowsTouches(false);
     addLabels();
     updateView();
+    return true;
 }
 
 void ThemeItem::initImages(Node* root) {
@@ -58,7 +57,6 @@ void ThemeItem::initImages(Node* root) {
 
 void ThemeItem::initButtons(Node* root) {
     m_adButton = UITools::initBtnImageView(root, "Btn_Ad", [this](Widget*) { trialCallback(); });
-    m_adButton->setSwallowsTouches(false);
     m_diamondButton =
         UITools::initBtnImageView(root, "Btn_Diamond", [this](Widget*) { unlockCallback(); });
     m_useButton = UITools::initBtnImageView(root, "Btn_Use", [this](Widget*) { useItCallback(); });

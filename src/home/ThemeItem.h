@@ -18,7 +18,6 @@ public:
     void updateView();
 
 private:
-    void initView(engine::Node* root);
     void initImages(engine::Node* root);
     void initButtons(engine::Node* root);
     void addLabels();
