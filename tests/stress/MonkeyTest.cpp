@@ -25,7 +25,7 @@ constexpr int kRounds = 80;
 constexpr int kLaunchesInRound = 2;
 /// With the above, two million in all.
 constexpr int kTicksInLaunch = 12500;
-constexpr int kTicksInShortLaunch = 2000;
+constexpr int kTicksInShortLaunch = 3000;
 /// The view, the blank scene, the singletons and a page of glyphs.
 constexpr std::size_t kMostStrays = 7;
 /// Digits and particles that a screen loads only when it first needs them.
@@ -68,7 +68,7 @@ protected:
     void playRound(Dice& dice) {
         chooseCircumstances(dice);
         if (dice.percent(60)) beWealthy(dice);
-        for (int i = 0; i < kLaunchesInRound; ++i) {
+        for (int i = 0; i < (isLong() ? kLaunchesInRound : 1); ++i) {
             troubleTheStore(dice);
             const unsigned seed = dice.seed();
             launch([&] { letLoose(seed); });

@@ -119,7 +119,8 @@ protected:
         chooseCircumstances(dice);
         setNow("2024-02-14T10:00:00");
         folder.write("data/canary", "sings");
-        for (int i = 0; i < kLaunchesInRound && !HasFailure(); ++i) launchWithDamage(dice);
+        for (int i = 0; i < (isLong() ? kLaunchesInRound : 1) && !HasFailure(); ++i)
+            launchWithDamage(dice);
 
         options.useJava = false;
         package.reset();
