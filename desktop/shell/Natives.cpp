@@ -29,6 +29,10 @@ void nativeToast(JNIEnv*, jclass, jstring text) {
     showToast(toString(text));
 }
 
+void nativeAnnounce(JNIEnv*, jclass, jstring text) {
+    announce(toString(text));
+}
+
 jboolean nativeCopy(JNIEnv*, jclass, jstring text) {
     return SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(toString(text).c_str()) == 0;
 }
@@ -69,6 +73,7 @@ bool registerNatives(JNIEnv& env) {
     const std::string answer = "Lorg/velquorandis/desktop/Shell$Answer;";
     return bind("log", '(' + text + ")V", nativeLog) &&
            bind("toast", '(' + text + ")V", nativeToast) &&
+           bind("announce", '(' + text + ")V", nativeAnnounce) &&
            bind("copy", '(' + text + ")Z", nativeCopy) &&
            bind("showAd", '(' + threeTexts + answer + ")V", nativeShowAd) &&
            bind("ask", '(' + threeTexts + threeTexts + answer + ")V", nativeAsk) &&

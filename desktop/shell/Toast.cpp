@@ -6,6 +6,7 @@
 #include "desktop/shell/Look.h"
 #include "engine/action/Actions.h"
 #include "engine/app/Director.h"
+#include "game/GameScene.h"
 
 using namespace engine;
 
@@ -22,6 +23,11 @@ Label* fittedLabel(const std::string& text) {
     if (line->width() <= kLineWidth) return line;
     const float lines = std::min(std::ceil(line->width() * 1.1f / kLineWidth), 6.0f);
     return paragraph(text, kFontSize, {kLineWidth, line->height() * lines});
+}
+
+bool hasPlayersAttention() {
+    const bool isPlaying = dynamic_cast<GameScene*>(director().runningScene()) != nullptr;
+    return !isPlaying && !director().overlay()->childNamed(kName);
 }
 
 }  // namespace
@@ -42,6 +48,14 @@ void showToast(const std::string& text) {
 
     const float readingTime = std::clamp(static_cast<float>(text.size()) / 15, 2.0f, 8.0f);
     toast->run(sequence(fadeIn(0.15f), delay(readingTime), fadeOut(0.3f), removeSelf()));
+}
+
+void announce(const std::string& text) {
+    director().overlay()->scheduleEachTick(text, [text](float) {
+        if (!hasPlayersAttention()) return;
+        director().overlay()->unschedule(text);
+        showToast(text);
+    });
 }
 
 }  // namespace desktop::shell

@@ -44,6 +44,16 @@ TEST_F(Launch, SetsAnUnreadableStoreAsideAndTellsThePlayer) {
     });
 }
 
+TEST_F(Launch, AchievementsAreAnnouncedInTurnOnceTheSongIsOver) {
+    launch([&] {
+        game().autoplay(40);
+        EXPECT_EQ(find("toast"), nullptr);
+        waitFor("Achievement: A new record");
+        EXPECT_EQ(game().sceneName(), "GameRewardScene");
+        waitFor("Achievement: First star");
+    });
+}
+
 TEST_F(Launch, AScriptGetsOneAnswerForEachLine) {
     options.useJava = false;
     launch([&] {

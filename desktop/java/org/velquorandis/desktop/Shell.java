@@ -16,6 +16,9 @@ public final class Shell {
 
     public static native void toast(String text);
 
+    /** A toast that waits for the end of the song, and for the toasts before it. */
+    public static native void announce(String text);
+
     /** Returns whether the text is on the clipboard. */
     public static native boolean copy(String text);
 

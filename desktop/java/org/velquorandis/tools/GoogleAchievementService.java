@@ -23,7 +23,7 @@ public final class GoogleAchievementService {
     public static void unlockAchievement(String id) {
         String title = TITLES.get(id);
         if (title != null) {
-            Shell.toast("Achievement: " + title);
+            Shell.announce("Achievement: " + title);
         }
         Worker.run(() -> onAchievementUnlockResult(id, title != null));
     }
