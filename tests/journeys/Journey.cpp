@@ -61,7 +61,7 @@ void Journey::runInChild(const std::function<void()>& work) {
     EXPECT_EQ(statusOf(work), 0) << "the run failed";
 }
 
-void Journey::start() {
+void Journey::startGame() {
     m_driver = drive::Driver::start(options);
     if (!m_driver) giveUp("the game did not start");
     waitUntil("the end of loading",
@@ -70,7 +70,7 @@ void Journey::start() {
 
 void Journey::launch(const std::function<void()>& script) {
     runInChild([&] {
-        start();
+        startGame();
         script();
         stop();
     });

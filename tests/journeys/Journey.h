@@ -33,7 +33,7 @@ protected:
 
     /// Does the work in a process of its own, and returns the status with which that ended.
     static int statusOf(const std::function<void()>& work);
-    virtual void start();
+    virtual void startGame();
     void stop() { m_driver.reset(); }
 
     // The rest is for scripts. A step that cannot be taken fails the test and ends the run.

@@ -75,12 +75,12 @@ protected:
 
     void dieAtLaunch(Dice& dice) {
         killAfterWrites(options.dataFolder, dice.between(1, 40));
-        start();
+        startGame();
         raise(SIGKILL);
     }
 
     void dieInPlay(Dice& dice) {
-        start();
+        startGame();
         expectNothingLost();
         Monkey monkey(game(), dice.seed());
         monkey.stamina = 60;

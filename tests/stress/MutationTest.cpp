@@ -179,7 +179,7 @@ protected:
         if (damage.file == Damage::kLegacyFile) fs::remove(options.dataFolder + "Settings.db");
         damageSavedFiles(dice);
         run([this, seed = dice.seed()] {
-            start();
+            startGame();
             Monkey monkey(game(), seed);
             for (int moves = 0; moves < 40 && !director().hasEnded(); ++moves) monkey.move();
         });
@@ -198,7 +198,7 @@ protected:
 
     void reloadWithDamage(Dice& dice) {
         fs::remove(options.dataFolder + "LocalData.db");
-        start();
+        startGame();
         const std::vector<Ref<Texture>> held = holdPictures();
         Monkey monkey(game(), dice.seed());
         for (int i = 0; i < (isLong() ? kReloadsInRound : kReloadsInShortRound); ++i) {

@@ -87,13 +87,13 @@ void Stress::beWealthy(Dice& dice) {
     });
 }
 
-void Stress::start() {
+void Stress::startGame() {
     expectProgress();
     if (package) {
         m_contentHost.emplace().serve(format("/%s.zip", kPackage), {*package});
         options.properties["content_host"] = m_contentHost->url();
     }
-    Journey::start();
+    Journey::startGame();
 }
 
 }  // namespace stress

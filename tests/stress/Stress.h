@@ -32,7 +32,7 @@ protected:
     /// Saves a player who can afford things and has event boxes and month boxes to open.
     void beWealthy(Dice& dice);
     /// Starts the content host too: in the run, since its thread would not survive the fork.
-    void start() override;
+    void startGame() override;
 
     /// What the content host serves as the event's package; without one there is no host.
     std::optional<std::string> package;
