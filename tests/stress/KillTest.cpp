@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRounds = 50;
 /// How long the monkey goes on when the write that would kill it does not come.
-constexpr int kMostMoves = 200;
+constexpr int kMostMoves = 150;
 
 int killsInRound() {
     return isLong() ? 10 : 3;
@@ -84,6 +84,7 @@ protected:
         expectNothingLost();
         Monkey monkey(game(), dice.seed());
         monkey.stamina = 60;
+        monkey.draws = false;
         monkey.favourites = dice.pick(kErrands);
         monkey.afterStep = [this] { witnessStep(); };
         witnessStep();

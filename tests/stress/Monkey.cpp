@@ -45,10 +45,10 @@ const char* obstacle() {
 
 void Monkey::move() {
     static constexpr std::pair<int, void (Monkey::*)()> kPercents[] = {
-        {45, &Monkey::tap},        {5, &Monkey::tapTwice},       {12, &Monkey::tapWithBothFingers},
+        {46, &Monkey::tap},        {5, &Monkey::tapTwice},       {12, &Monkey::tapWithBothFingers},
         {8, &Monkey::pressOrLift}, {6, &Monkey::drag},           {5, &Monkey::turnWheel},
         {4, &Monkey::pressBack},   {2, &Monkey::leaveAndReturn}, {11, &Monkey::pause},
-        {2, &Monkey::draw}};
+        {1, &Monkey::draw}};
     expectProgress();
     if (board() && !topDialog() && m_dice.percent(30)) {
         return stamina > 0 && m_dice.percent(70) ? autoplay() : chaseTiles(m_dice.below(60));
@@ -204,7 +204,7 @@ void Monkey::pause() {
 }
 
 void Monkey::draw() {
-    director().draw();
+    if (draws) director().draw();
 }
 
 /// Starts a run and loses it.

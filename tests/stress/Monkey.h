@@ -22,6 +22,8 @@ public:
     std::vector<std::string> favourites;
     /// The most tiles that it gives to `autoplay` at once.
     int stamina = 0;
+    /// Whether it has a frame drawn now and then, which is slow.
+    bool draws = true;
 
     /// Does one random thing.
     void move();

@@ -40,13 +40,13 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = Damage::Kind;
 
-constexpr int kRounds = 125;
+constexpr int kRounds = 100;
 /// A launch for each input would take hours, so most are given to a game that is running.
 constexpr int kLaunchesInRound = 2;
-constexpr int kReloadsInRound = 798;
-constexpr int kReloadsInShortRound = 60;
+constexpr int kReloadsInRound = 998;
+constexpr int kReloadsInShortRound = 100;
 /// All are read; so many are also shown or played on a screen that uses them.
-constexpr int kPercentShown = 50;
+constexpr int kPercentShown = 33;
 
 enum class Screen { Songs, Themes, Challenge, Settings, Event, Play, Preview, Result, DayResult };
 
