@@ -155,11 +155,11 @@ TEST_F(MonkeyCheck, BreaksNothing) {
     const int rounds = forEachRound(1, kRounds, [this](Dice& dice) { playRound(dice); });
     std::cout << rounds << " rounds, " << m_tally->ticks << " ticks, " << m_tally->visitsHome
               << " visits home, " << m_tally->comparableVisits << " of them comparable\n";
-    // A smaller shard may miss the rarest by chance.
-    if (rounds < kRounds / 4) return;
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
         std::cout << kScreens[i] << ": " << m_tally->sightings[i] << " steps\n";
-        EXPECT_GT(m_tally->sightings[i], 0) << "never reached " << kScreens[i];
+        // A smaller shard may miss the rarest by chance.
+        if (rounds >= kRounds / 4 && m_tally->sightings[i] == 0)
+            ADD_FAILURE() << "never reached " << kScreens[i];
     }
 }
 
