@@ -70,6 +70,10 @@ LanguageType deviceLanguage() {
     return language == Chinese && isTraditional ? ChineseTraditional : language;
 }
 
+bool isRightToLeft(LanguageType language) {
+    return language == Arabic || language == Farsi;
+}
+
 const char* languageTableName(LanguageType language) {
     return languageWith(&Language::type, language).table;
 }

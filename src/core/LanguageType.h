@@ -35,5 +35,7 @@ enum class LanguageType {
 /// The language that the device is set to; English when it is none of the above.
 LanguageType deviceLanguage();
 
+bool isRightToLeft(LanguageType language);
+
 /// The name of a language's string table; "english" for one without a table of its own.
 const char* languageTableName(LanguageType language);

@@ -27,6 +27,8 @@ constexpr const char* kCountdownTimer = "countdown";
 constexpr Color kBlue{65, 135, 250};
 constexpr Color kRed{255, 90, 90};
 constexpr float kMaxTextWidth = 630;
+/// A longer caption pushes its icon aside.
+constexpr float kCaptionRoom = 132;
 
 // A run is worth a second question from this score on, and this near the best score.
 constexpr int kNotableScore = 50;
@@ -152,8 +154,9 @@ void GameReliveDialog::addChoice(const std::string& frameName, const std::string
         if (!m_isReliveCanceled) (this->*onClick)();
     });
     const float middle = button->height() / 2;
-    button->add(Sprite::fromFrame(icon), {102, middle});
-    shrinkToWidth(addLabel(button, caption, 40, {204, middle}), 132);
+    Node* picture = button->add(Sprite::fromFrame(icon), {102, middle});
+    Node* label = addLabel(button, caption, 40, {204, middle});
+    if (label->width() > kCaptionRoom) fitIconAndLabel(button, picture, label, 10);
     getContainer()->add(button, {getBgSize().width / 2, y});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/MultiLangLabelTTF.h"
+#include "core/MultiManager.h"
 #include "core/PlatformFunc.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
@@ -28,6 +29,7 @@ void DeveloperInfoDialog::addVersion() {
     row->setAnchorPoint(anchor::middle);
     Node* word = row->add(MultiLangLabelTTF::create("setting_version", 30), {});
     Node* number = addLabel(row, PlatformFunc::getVersionName(), 30, {});
+    if (isRightToLeft(MultiManager::getInstance()->getCurLanguageType())) std::swap(word, number);
     UITools::alignCenterPosX(row, word, number, 10);
 }
 

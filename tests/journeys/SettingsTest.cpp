@@ -42,7 +42,7 @@ TEST_F(SettingsTab, ALanguageReachesEveryTabAndSurvivesARestart) {
     const auto expectTurkish = [&] {
         EXPECT_TRUE(find("Dil", waitFor("SettingLayer")));
         openTab(HomeTabType::ThemeShop);
-        EXPECT_EQ(findAll("Kullan").size(), 3u);
+        EXPECT_EQ(findAll("Seç").size(), 3u);
         EXPECT_TRUE(hasDiamonds(30));
     };
     const auto markedLanguage = [&] { return waitFor("set_language_img_select.png")->parent(); };
