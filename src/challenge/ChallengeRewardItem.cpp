@@ -6,7 +6,6 @@
 #include "core/MySprite.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
-#include "core/Utils.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "home/CollectRewardDialog.h"
@@ -16,17 +15,12 @@ using namespace engine;
 namespace {
 
 constexpr float kBoxScale = 0.8f;
-constexpr int kClosedFrame = 0;
-constexpr int kOpenFrame = 4;
-
-std::string framePattern(int boxNumber) {
-    return format("chal_img_box_%d_%%d.png", boxNumber);
-}
 
 }  // namespace
 
 Action getBoxOpeningAni2(int boxNumber) {
-    return openBox(framePattern(boxNumber));
+    return openBox(
+        [boxNumber](int frame) { return format("chal_img_box_%d_%d.png", boxNumber, frame); });
 }
 
 ChallengeRewardItem* ChallengeRewardItem::create(DailyRewardModel* model) {
@@ -71,7 +65,8 @@ void ChallengeRewardItem::updateView() {
     const bool isReceived = m_model->getIsRewardRecieved();
     stopBox();
     m_box->setTag(m_model->getIndex() + 1);
-    m_box->setFrame(withNumber(framePattern(m_box->tag()), isReceived ? kOpenFrame : kClosedFrame));
+    m_box->setFrame(
+        format(isReceived ? "chal_img_box_%d_4.png" : "chal_img_box_%d_0.png", m_box->tag()));
     if (!isReceived && isAvailable()) {
         m_box->run(breathe({.low = 0.76f, .high = 0.88f, .rest = kBoxScale}));
     }
@@ -109,7 +104,13 @@ void ChallengeRewardItem::flyDiamonds() {
     showDialog(dialog);
 }
 
+// An opened box pays also when its diamonds never land: the month may be over by the next run.
+void ChallengeRewardItem::onExit() {
+    if (m_isOpened) onReceiveFinished();
+}
+
 void ChallengeRewardItem::onReceiveFinished() {
+    if (m_model->getIsRewardRecieved()) return;
     DailyManager::getInstance()->recieveReward(m_model->getIndex());
     GameData::getInstance()->addDiamondsAndNotify(m_model->getRewardDiamondCount());
 }

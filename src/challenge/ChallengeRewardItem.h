@@ -24,6 +24,9 @@ public:
     DailyRewardModel* getRewardItemModel() const { return m_model; }
     void setRewardItemModel(DailyRewardModel* model) { m_model = model; }
 
+protected:
+    void onExit() override;
+
 private:
     void addBox();
     void addTip();

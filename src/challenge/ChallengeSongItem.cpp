@@ -16,12 +16,6 @@ constexpr float kDetailsX = 188;
 /// A challenge song is played once through, which earns three stars.
 constexpr int kChallengeStars = 3;
 
-void showFitted(Label* label, const std::string& text, float room) {
-    label->setText(text);
-    label->setScale(1);
-    shrinkToWidth(label, room);
-}
-
 }  // namespace
 
 ChallengeSongItem* ChallengeSongItem::create(SongData* song) {
@@ -70,6 +64,8 @@ void ChallengeSongItem::addSongDetails() {
     m_title = addLabel(this, "", 30, {kDetailsX, 116}, {30, 90, 125}, anchor::left);
     m_author = addLabel(this, "", 25, {kDetailsX, 78}, {138, 180, 228}, anchor::left);
     for (Label* label : {m_title, m_author}) label->setZOrder(20);
+    keepWithinWidth(m_title, 465);
+    keepWithinWidth(m_author, 300);
     m_stars =
         add(StarsView::create("chal_img_star", 0, 10, true, kChallengeStars), {kDetailsX, 31});
     m_stars->setAnchorPoint(anchor::left);
@@ -82,7 +78,7 @@ void ChallengeSongItem::updateRecord(SongData* song) {
 
 void ChallengeSongItem::updateView() {
     if (!m_songRecord) return;
-    showFitted(m_title, m_songRecord->getTitle(), 465);
-    showFitted(m_author, m_songRecord->getAuthor(), 300);
+    m_title->setText(m_songRecord->getTitle());
+    m_author->setText(m_songRecord->getAuthor());
     m_stars->updateView(m_songRecord->getStarCount());
 }

@@ -1,6 +1,5 @@
 #include "core/Animations.h"
 
-#include "core/Utils.h"
 #include "engine/action/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -21,8 +20,8 @@ Action breathe(const Breath& breath) {
                             delay(breath.waitAfter)));
 }
 
-Action openBox(const std::string& framePattern) {
+Action openBox(const std::function<std::string(int frame)>& frameName) {
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(spriteFrames().find(withNumber(framePattern, i)));
+    for (int i = 0; i < 4; ++i) frames.push_back(spriteFrames().find(frameName(i)));
     return animate(frames, 0.06f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/action/Action.h"
@@ -24,6 +25,5 @@ struct Breath {
 /// Goes on for ever.
 engine::Action breathe(const Breath& breath = {});
 
-/// For a sprite: the frames 0 to 3, 0.06 s each, named by `framePattern` with the frame's number in
-/// place of its "%d", as in "chal_img_box_2_%d.png". Frames that are not loaded are skipped.
-engine::Action openBox(const std::string& framePattern);
+/// For a sprite: the frames 0 to 3, 0.06 s each. Frames that are not loaded are skipped.
+engine::Action openBox(const std::function<std::string(int frame)>& frameName);

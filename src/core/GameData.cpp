@@ -8,6 +8,7 @@
 #include "core/UDManager.h"
 #include "core/Utils.h"
 #include "engine/app/NotificationCenter.h"
+#include "engine/storage/Settings.h"
 
 using namespace engine;
 
@@ -75,7 +76,7 @@ void GameData::saveDataByKeyValue(const std::string& key, int value) {
 
 void GameData::setDiamondNum(int diamonds) {
     m_diamondNum = std::max(diamonds, 0);
-    saveDataByKeyValue(kDiamondsKey, m_diamondNum);
+    saveDataByKeyValue(kDiamondsKey, changedCount(m_diamondNum, m_promisedDiamonds));
 }
 
 void GameData::addDiamonds(int change) {
@@ -85,6 +86,18 @@ void GameData::addDiamonds(int change) {
 void GameData::addDiamondsAndNotify(int change) {
     addDiamonds(change);
     notifications().post(msg::kUpdateDiamond, LayerParam::create(change));
+}
+
+void GameData::promiseDiamonds(int count) {
+    m_promisedDiamonds += count;
+    setDiamondNum(m_diamondNum);
+    // At once, since what they were given for may be marked as spent in another file.
+    settings().flush();
+}
+
+void GameData::deliverDiamonds(int count) {
+    m_promisedDiamonds -= count;
+    addDiamondsAndNotify(count);
 }
 
 void GameData::setStarsSec(int stars) {

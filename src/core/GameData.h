@@ -31,6 +31,10 @@ public:
     void addDiamonds(int change);
     /// Adds a signed change and posts it as `msg::kUpdateDiamond`.
     void addDiamondsAndNotify(int change);
+    /// Stores diamonds that are yet to be shown, so that the next run has them whatever ends this
+    /// one. They join the balance through `deliverDiamonds`.
+    void promiseDiamonds(int count);
+    void deliverDiamonds(int count);
     int getStarsSec() const { return m_starsSec; }
     void setStarsSec(int stars);
 
@@ -115,6 +119,7 @@ private:
     void announceEventPackage(PackageState state);
 
     int m_diamondNum = 0;
+    int m_promisedDiamonds = 0;
     int m_starsSec = 0;
     bool m_guideShown = false;
     bool m_isReliveRated = false;

@@ -44,6 +44,8 @@ CollectRewardDialog::CollectRewardDialog(int count) : m_rewardCount(count) {
 
 void CollectRewardDialog::initView() {
     NinePNGBaseDialog::initView();
+    m_isOwed = m_needSaveRewardResult;
+    if (m_isOwed) GameData::getInstance()->promiseDiamonds(m_rewardCount);
     scatterDiamonds(m_isShowTopDiamond ? dropInTopBar()
                                        : HomeTopManager::getInstance()->getDiamondIconGlobalPos());
     m_mask->setVisible(m_hasBgMarsk);
@@ -90,8 +92,7 @@ void CollectRewardDialog::onExit() {
 }
 
 void CollectRewardDialog::creditOnce() {
-    if (!m_needSaveRewardResult || std::exchange(m_isCredited, true)) return;
-    GameData::getInstance()->addDiamondsAndNotify(m_rewardCount);
+    if (std::exchange(m_isOwed, false)) GameData::getInstance()->deliverDiamonds(m_rewardCount);
 }
 
 void CollectRewardDialog::onFinished() {

@@ -22,7 +22,8 @@ public:
     /// Whether the screen is dimmed meanwhile.
     bool getHasBgMarsk() const { return m_hasBgMarsk; }
     void setHasBgMarsk(bool has) { m_hasBgMarsk = has; }
-    /// Whether the dialog itself credits the diamonds: when they land, or when it leaves early.
+    /// Whether the dialog itself credits the diamonds. They are stored as they set off, and join
+    /// the balance when they land or the dialog leaves early.
     bool getNeedSaveRewardResult() const { return m_needSaveRewardResult; }
     void setNeedSaveRewardResult(bool saves) { m_needSaveRewardResult = saves; }
     /// Where the diamonds appear, in world space.
@@ -49,7 +50,7 @@ private:
     int m_rewardCount;
     bool m_hasBgMarsk = false;
     bool m_needSaveRewardResult = false;
-    bool m_isCredited = false;
+    bool m_isOwed = false;
     engine::Vec2 m_initPos;
     bool m_isShowTopDiamond = false;
     FinishCallback m_finishCallback;

@@ -76,7 +76,9 @@ void PurchaseDialog::initView() {
     getContainer()->add(MultiLangLabelTTF::create("dialog_title_shop", 40), belowTop(60));
     addBalance();
     addVideoOffer();
-    for (std::size_t pack = 0; pack < kPacks.size(); ++pack) addPackOffer(pack);
+    addPackOffer(0, onPurchase1Clicked);
+    addPackOffer(1, onPurchase2Clicked);
+    addPackOffer(2, onPurchase3Clicked);
 }
 
 void PurchaseDialog::addBalance() {
@@ -95,9 +97,9 @@ void PurchaseDialog::addVideoOffer() {
     addRow(0, "set_shop_icon_diamond_1.png", HomeTop::kVideoDiamonds, button);
 }
 
-void PurchaseDialog::addPackOffer(std::size_t pack) {
-    auto* button = MySprite::createWithSpriteFrameName(
-        m_buttonImage, [this, pack](MySprite*) { onPurchaseClicked(pack); });
+void PurchaseDialog::addPackOffer(std::size_t pack, void (*onClick)()) {
+    auto* button =
+        MySprite::createWithSpriteFrameName(m_buttonImage, [onClick](MySprite*) { onClick(); });
     m_packButtons.push_back(button);
     m_priceLabels.push_back(button->add(zel_CreateLabel("", 36, false), button->center()));
     keepWithinWidth(m_priceLabels.back(), captionWidth(button));
@@ -143,7 +145,7 @@ void PurchaseDialog::onRewardAdViewed() {
     BasicDialogTouchEnable(true);
 }
 
-void PurchaseDialog::onPurchaseClicked(std::size_t pack) {
+void PurchaseDialog::purchase(std::size_t pack) {
     SdkTools::getInstance()->setAppResumeType(AppResumeTypeEnum::Purchase);
     BillManager::getInstance()->purchaseInAppProduct(kPacks[pack].productId);
 }

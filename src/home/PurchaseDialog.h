@@ -22,7 +22,7 @@ protected:
 private:
     void addBalance();
     void addVideoOffer();
-    void addPackOffer(std::size_t pack);
+    void addPackOffer(std::size_t pack, void (*onClick)());
     void addRow(std::size_t row, const std::string& icon, int diamonds, MySprite* button);
     void readPrices();
     void showPrice(std::size_t pack);
@@ -30,7 +30,10 @@ private:
 
     void onVideoAdsClicked();
     void onRewardAdViewed();
-    void onPurchaseClicked(std::size_t pack);
+    static void purchase(std::size_t pack);
+    static void onPurchase1Clicked() { purchase(0); }
+    static void onPurchase2Clicked() { purchase(1); }
+    static void onPurchase3Clicked() { purchase(2); }
     void onPurchaseSucceed(const std::string& productId);
     void onInAppProductQueryed();
 

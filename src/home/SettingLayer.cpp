@@ -8,6 +8,7 @@
 #include "core/PlatformFunc.h"
 #include "core/UIHelpers.h"
 #include "engine/app/Device.h"
+#include "engine/base/Log.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/ui/Panel.h"
 #include "home/DeveloperInfoDialog.h"
@@ -73,8 +74,7 @@ bool SettingLayer::init() {
 
 void SettingLayer::initView() {
     const bool asksConsent = GDPRSdk::getInstance()->isGDPRCountry();
-    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
-    const float listHeight = kListHeight - notch - (asksConsent ? 0 : kRowSize.height);
+    const float listHeight = kListHeight - (asksConsent ? 0 : kRowSize.height);
     ScrollView* list = addTabScrollView(this);
     list->setContentSize({width(), std::max(list->height(), listHeight)});
 
@@ -113,8 +113,10 @@ Node* SettingLayer::addRightSide(Node* item, Row row) {
     }
     const Vec2 end = edge - Vec2{22, 0};
     if (row == Row::Version) {
-        return addLabel(item, "v" + PlatformFunc::getVersionName(), 30, end, {155, 155, 155},
-                        anchor::right);
+        const std::string version = format("v%s", PlatformFunc::getVersionName().c_str());
+        Node* label = addLabel(item, version, 30, end, {155, 155, 155}, anchor::right);
+        label->setZOrder(1);
+        return label;
     }
     Node* arrow = item->add(Sprite::fromFrame("set_icon_arrow.png"), end);
     arrow->setAnchorPoint(anchor::right);

@@ -4,7 +4,6 @@
 #include "core/CStrinCfg.h"
 #include "core/MultiLangLabelTTF.h"
 #include "core/UIHelpers.h"
-#include "core/Utils.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr Vec2 kCellCenters[SignInManager::kCycleDays] = {
     {85, 502}, {248, 502}, {410, 502}, {572, 502}, {164, 262}, {328, 262}, {492, 262}};
-/// Brings both rows of cells to the middle of the panel.
-constexpr Vec2 kCellShift{10, 0};
 constexpr int kClosedBoxFrame = 0;
 constexpr int kEmptiedBoxFrame = 4;
 
@@ -32,8 +29,8 @@ int boxNumberOf(int day) {
     return boxes;
 }
 
-std::string boxFrames(int box) {
-    return format("sign_img_box_%d_%%d.png", box);
+std::string boxFrame(int box, int frame) {
+    return format("sign_img_box_%d_%d.png", box, frame);
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ void SignInDialog::addClaimButton() {
 void SignInDialog::addDay(int day) {
     const bool isToday = day == m_signInDays;
     Sprite* cell = Sprite::fromFrame(isToday ? "sign_img_item_bg_1.png" : "sign_img_item_bg_0.png");
-    getContainer()->add(cell, kCellCenters[day] + kCellShift);
+    getContainer()->add(cell, kCellCenters[day]);
     Sprite* icon = cell->add(createRewardIcon(day), {cell->center().x, 132});
     addDayLabels(cell, day);
     if (day < m_signInDays) cell->add(Sprite::fromFrame("sign_img_checked.png"), {128, 35});
@@ -93,13 +90,13 @@ Sprite* SignInDialog::createRewardIcon(int day) const {
     if (!isBoxDay(day)) return Sprite::fromFrame("sign_img_diamond.png");
     const int box = boxNumberOf(day);
     const int frame = day < m_signInDays ? kEmptiedBoxFrame : kClosedBoxFrame;
-    auto* icon = make<Sprite>(spriteFrames().find(withNumber(boxFrames(box), frame)));
+    auto* icon = make<Sprite>(spriteFrames().find(boxFrame(box, frame)));
     icon->setTag(box);
     return icon;
 }
 
 Action SignInDialog::getBoxOpeningAni(int box) {
-    return openBox(boxFrames(box));
+    return openBox(std::bind_front(boxFrame, box));
 }
 
 void SignInDialog::onClaimBtnClick() {
@@ -107,6 +104,7 @@ void SignInDialog::onClaimBtnClick() {
     // The blocker is shared with other dialogs, which may lift it.
     m_claimButton->setEnabled(false);
     m_claimButton->setOpacity(200);
+    m_isOwed = true;
     m_rewardVal = SignInManager::getInstance()->getTodaySignInRewardVal();
     if (m_signInRewardType != SigninRewardType::GiftBox || !m_todayIcon) {
         return showCollectRewardDialog();
@@ -124,7 +122,15 @@ void SignInDialog::showCollectRewardDialog() {
     showDialog(flyIn);
 }
 
+// A player who closes the game under the flying diamonds has claimed this day all the same.
+void SignInDialog::onExit() {
+    const Callback confirm = getConfirmCallback();
+    if (std::exchange(m_isOwed, false) && confirm) confirm(this);
+    NinePNGBaseDialog::onExit();
+}
+
 void SignInDialog::onReceiveFinished() {
+    m_isOwed = false;
     BasicDialogTouchEnable(true);
     onConfirmClick(this);
 }

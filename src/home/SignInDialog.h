@@ -19,6 +19,9 @@ public:
     SigninRewardType getSignInRewardType() const { return m_signInRewardType; }
     void setSignInRewardType(SigninRewardType type) { m_signInRewardType = type; }
 
+protected:
+    void onExit() override;
+
 private:
     void addTitle();
     void addClaimButton();
@@ -37,4 +40,6 @@ private:
     engine::Node* m_todayCell = nullptr;
     engine::Sprite* m_todayIcon = nullptr;
     MySprite* m_claimButton = nullptr;
+    /// From the claim until its diamonds have landed.
+    bool m_isOwed = false;
 };

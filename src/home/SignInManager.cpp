@@ -17,19 +17,13 @@ constexpr const char* kLoginDaysKey = "login_days";
 constexpr const char* kLatestLoginKey = "latest_login";
 constexpr const char* kActiveDaysKey = "active_days";
 
-struct Reward {
-    SigninRewardType type;
-    int diamonds;
-};
+using enum SigninRewardType;
+constexpr SigninRewardType signin_reward_type[SignInManager::kCycleDays] = {
+    Diamonds, GiftBox, Diamonds, Diamonds, GiftBox, Diamonds, GiftBox};
+constexpr int signin_reward_val[SignInManager::kCycleDays] = {5, 10, 15, 15, 20, 20, 25};
 
-constexpr Reward kRewards[SignInManager::kCycleDays] = {
-    {SigninRewardType::Diamonds, 5},  {SigninRewardType::GiftBox, 10},
-    {SigninRewardType::Diamonds, 15}, {SigninRewardType::Diamonds, 15},
-    {SigninRewardType::GiftBox, 20},  {SigninRewardType::Diamonds, 20},
-    {SigninRewardType::GiftBox, 25}};
-
-const Reward& rewardOf(int day) {
-    return kRewards[std::max(day, 0) % SignInManager::kCycleDays];
+int cycleIndexOf(int day) {
+    return std::max(day, 0) % SignInManager::kCycleDays;
 }
 
 }  // namespace
@@ -92,9 +86,9 @@ void SignInManager::saveActivity() const {
 }
 
 SigninRewardType SignInManager::getSignInRewardType(int day) {
-    return rewardOf(day).type;
+    return signin_reward_type[cycleIndexOf(day)];
 }
 
 int SignInManager::getSignInRewardVal(int day) {
-    return rewardOf(day).diamonds;
+    return signin_reward_val[cycleIndexOf(day)];
 }

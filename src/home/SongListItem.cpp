@@ -115,7 +115,8 @@ void SongListItem::updateRecord(SongData* song) {
     m_song = song;
     for (int star = 0; star < kMaxStars; ++star) {
         const bool isLit = star < song->getStarCount();
-        UITools::loadImageTexture(m_stars[star], format("song_img_star_0_%d.png", isLit));
+        UITools::loadImageTexture(m_stars[star],
+                                  isLit ? "song_img_star_0_1.png" : "song_img_star_0_0.png");
     }
     showLike();
     m_title->setText(song->getTitle());

@@ -1,5 +1,7 @@
 #include "home/ThemeLayer.h"
 
+#include <algorithm>
+
 #include "core/MultiLangLabelTTF.h"
 #include "core/Notifications.h"
 #include "core/PlatformFunc.h"
@@ -13,6 +15,7 @@ using namespace engine;
 
 namespace {
 
+/// The title, the cards, and room for the tab bar below them.
 constexpr float kLeastInnerHeight = 1164;
 /// From the middle of the content's top edge, in the order of the themes.
 constexpr Vec2 kCardCenters[ThemeManager::kThemeCount] = {
@@ -42,20 +45,19 @@ void ThemeLayer::initView() {
 }
 
 float ThemeLayer::innerHeight() const {
-    const float room = height() - 104;
-    if (room <= kLeastInnerHeight) return kLeastInnerHeight;
-    return room - static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    return std::max(height() - 104 - notch, kLeastInnerHeight);
 }
 
 void ThemeLayer::addTitle() {
     auto* title = MultiLangLabelTTF::create("skin_shop_title", 48);
     keepWithinWidth(title, 280);
-    add(title, {center().x, innerHeight() - 52}, 1);
+    m_scrollView->content().add(title, {center().x, innerHeight() - 52}, 1);
 }
 
 void ThemeLayer::addCards() {
     Node& content = m_scrollView->content();
-    const Vec2 top = content.size().at(anchor::top);
+    const Vec2 top{center().x, innerHeight()};
     const std::vector<ThemeModel>& themes = ThemeManager::getInstance()->getThemeList();
     for (int i = 0; i < ThemeManager::kThemeCount; ++i) {
         ThemeItem* card = ThemeItem::create(&themes[i]);

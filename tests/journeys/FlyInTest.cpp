@@ -66,15 +66,21 @@ TEST_F(FlyIn, DiamondsLandOnTheBarAndAreCreditedOnceIfAsked) {
     });
 }
 
-TEST_F(FlyIn, DiamondsInTheAirAreKeptWhenTheGameIsClosed) {
-    launch([&] {
-        auto* dialog = CollectRewardDialog::create(7);
-        dialog->setNeedSaveRewardResult(true);
-        showDialog(dialog);
-        wait(0.5f);
-        EXPECT_EQ(diamonds(), 30);
-    });
-    launch([&] { EXPECT_EQ(diamonds(), 37); });
+TEST_F(FlyIn, DiamondsInTheAirAreKeptOnceHoweverTheRunEnds) {
+    int balance = 30;
+    for (const bool isKilled : {false, true}) {
+        launch([&] {
+            auto* dialog = CollectRewardDialog::create(7);
+            dialog->setNeedSaveRewardResult(true);
+            showDialog(dialog);
+            GameData::getInstance()->addDiamondsAndNotify(-2);
+            wait(0.5f);
+            EXPECT_TRUE(hasDiamonds(balance - 2));
+            if (isKilled) killGame();
+        });
+        balance += 7 - 2;
+        launch([&] { EXPECT_EQ(diamonds(), balance); });
+    }
 }
 
 TEST_F(FlyIn, StarsFlyFirstAndThenBadges) {

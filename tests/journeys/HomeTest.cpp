@@ -1,12 +1,17 @@
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
+#include "core/UIHelpers.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
 #include "engine/app/Director.h"
 #include "engine/scene/ProgressTimer.h"
+#include "home/DeveloperInfoDialog.h"
+#include "home/LanguageSetDialog.h"
 #include "home/MainScene.h"
 #include "home/PurchaseDialog.h"
+#include "home/RateUsDialog.h"
 #include "home/SongListItem.h"
+#include "home/UnlockSongsDialog.h"
 #include "platform/SdkTools.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/Journey.h"
@@ -161,6 +166,10 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenOffersToQuit) {
     launch([this] {
         waitUntil("a banner", [] { return SdkTools::getInstance()->isBannerAdLoaded(); });
         tap(findAll("Btn_Listen").front());
+        RateUsDialog::open();
+        DeveloperInfoDialog::open();
+        showDialog(UnlockSongsDialog::create(0), dialogs::kLevelUp, zorder::kSceneDialog);
+        LanguageSetDialog::open();
         PurchaseDialog::open();
 
         UITools::getInstance()->setTouchEnable(false);
@@ -168,10 +177,11 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenOffersToQuit) {
         EXPECT_TRUE(find("listen"));
         UITools::getInstance()->setTouchEnable(true);
 
-        pressBack();
-        EXPECT_TRUE(!find("listen") && find("purchase"));
-        pressBack();
-        EXPECT_TRUE(!find("purchase") && !find("quit"));
+        for (const char* name : {"listen", "language", "setting", "purchase", "levelup", "rate"}) {
+            EXPECT_TRUE(find(name)) << name;
+            pressBack();
+            EXPECT_FALSE(find(name) || find("quit")) << name;
+        }
         pressBack();
         EXPECT_TRUE(find("quit") && isBannerUp());
         pressBack();

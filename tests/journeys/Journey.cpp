@@ -102,8 +102,12 @@ void Journey::beReturningPlayer(int diamonds) {
 
 void Journey::giveUp(const std::string& reason) const {
     ADD_FAILURE() << reason << (m_driver ? " in " + game().sceneName() : "");
+    killGame();
+}
+
+void Journey::killGame() const {
     std::fflush(nullptr);
-    _exit(EXIT_FAILURE);
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void Journey::wait(float seconds) {

@@ -53,6 +53,9 @@ protected:
     std::vector<engine::Node*> findAll(const std::string& what,
                                        const engine::Node* root = nullptr) const;
 
+    /// Ends the run as the system would: at once, with no step of the game's own.
+    [[noreturn]] void killGame() const;
+
     /// Touches and lifts, and lets a button answer.
     void tap(engine::Vec2 point);
     void tap(const engine::Node* node);

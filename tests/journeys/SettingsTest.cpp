@@ -107,6 +107,19 @@ TEST_F(SettingsTab, ReopensTheConsentFormInAConsentCountry) {
     });
 }
 
+TEST_F(SettingsTab, ItsListAndTheThemesScrollClearOfTheTabBarUnderANotch) {
+    options.properties["notch"] = "100";
+    launch([&] {
+        for (const auto& [tab, last] : {std::pair{HomeTabType::Settings, "set_img_item_bg.png"},
+                                        {HomeTabType::ThemeShop, "ThemeItem"}}) {
+            openTab(tab);
+            scrollToEnd();
+            wait(1);
+            EXPECT_GT(waitFor(last)->worldBox().y, HomeTab::kHeight) << last;
+        }
+    });
+}
+
 TEST_F(SettingsTab, TheRatePromptCountsEachShowingAndAgreeingEndsIt) {
     const auto isDue = [] { return RateDataMgr::getIntance()->shouldShow(); };
     launch([&] {

@@ -50,19 +50,23 @@ TEST_F(SignIn, PaysOnceADayThroughTheCycleAndOverNewYear) {
     });
 }
 
-TEST_F(SignIn, AClaimCutShortIsOfferedAgain) {
+TEST_F(SignIn, AClaimCutShortIsOfferedAgainOrElsePaid) {
     setNow("2024-12-02T10:00:00");
     editSave([] { settings().setInt("login_days", 1); });
+    for (const bool isKilled : {true, false}) {
+        launch([&] {
+            waitFor("sign_img_box_1_0.png");
+            tap("Claim");
+            waitFor("sign_img_box_1_3.png");
+            EXPECT_FALSE(find("CollectRewardDialog"));
+            waitFor("CollectRewardDialog");
+            EXPECT_TRUE(hasDiamonds(0));
+            if (isKilled) killGame();
+        });
+    }
     launch([&] {
-        waitFor("sign_img_box_1_0.png");
-        tap("Claim");
-        waitFor("sign_img_box_1_3.png");
-        EXPECT_FALSE(find("CollectRewardDialog"));
-        waitFor("CollectRewardDialog");
-    });
-    launch([&] {
-        EXPECT_TRUE(hasDiamonds(0));
-        claim();
+        wait(1);
+        EXPECT_FALSE(find("SignInDialog"));
         EXPECT_TRUE(hasDiamonds(10));
     });
 }
@@ -70,12 +74,17 @@ TEST_F(SignIn, AClaimCutShortIsOfferedAgain) {
 TEST_F(SignIn, DamagedValuesReadAsAFirstVisit) {
     editSave([] {
         settings().setInt("login_days", -9);
-        for (const char* key : {"latest_login", "active_days", "rate_date", "theme_rec"}) {
+        for (const char* key :
+             {"latest_login", "active_days", "rate_date", "theme_rec", "theme_sel", "game_lang",
+              "song_home", "song_record_1", "app_start", "cha_202411"}) {
             settings().setString(key, "2024,");
         }
     });
     launch([&] {
         claim();
+        EXPECT_FALSE(find("song_img_star_0_1.png"));
+        openTab(HomeTabType::Challenge);
+        EXPECT_FALSE(find("chal_img_cell_finish.png"));
         openTab(HomeTabType::ThemeShop);
         EXPECT_EQ(findAll("Btn_Diamond").size(), 3u);
         openSetting("Rate Us");

@@ -51,7 +51,7 @@ TEST_F(WidgetKit, AProgressBarFillsInItsDirection) {
 TEST_F(WidgetKit, ABoxOpensToItsFourthFrame) {
     spriteFrames().loadSheet("LotteryLayer.plist");
     auto* box = scene()->add(make<Sprite>(), {});
-    box->run(openBox("lottery_img_box_%d.png"));
+    box->run(openBox([](int frame) { return format("lottery_img_box_%d.png", frame); }));
     test::wait(0.1f);
     EXPECT_EQ(box->shownImage(), "lottery_img_box_1.png");
     test::wait(0.2f);
