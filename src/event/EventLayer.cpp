@@ -39,10 +39,13 @@ void setShown(Node* root, const std::string& name, bool shown) {
     if (Node* node = UITools::seekNodeByName(root, name)) node->setVisible(shown);
 }
 
-/// Shows a picture that holds text; the current language's number replaces the pattern's "%d".
-void setLettering(Node* root, const std::string& name, const std::string& pattern) {
-    const int language = MultiManager::getInstance()->getCurLanguageId();
-    UITools::loadImageTexture(UITools::initImageView(root, name), withNumber(pattern, language));
+/// Pictures that hold text are numbered by it.
+int language() {
+    return MultiManager::getInstance()->getCurLanguageId();
+}
+
+void setPicture(Node* root, const std::string& name, const std::string& frameName) {
+    UITools::loadImageTexture(UITools::initImageView(root, name), frameName);
 }
 
 void enableButtons(bool enable) {
@@ -84,7 +87,7 @@ void EventLayer::initHeader() {
     const GameData* data = GameData::getInstance();
     UITools::initBtnImageView(m_rootNode, "Btn_Guide", [this](Widget*) { onGuideBtnClick(); });
     UITools::initBtnImageView(m_rootNode, "Btn_Close", [this](Widget*) { onCloseBtnClick(); });
-    setLettering(m_rootNode, "Img_GuideTitle", "event_guide_title_%d.png");
+    setPicture(m_rootNode, "Img_GuideTitle", format("event_guide_title_%d.png", language()));
     setText(m_rootNode, "Text_Time", data->getEventLeftTime());
     setText(m_rootNode, "Text_BadgeNum", Int2String(data->getCurEventData().BadgeNum));
 
@@ -122,9 +125,8 @@ void EventLayer::updateBoxView() {
             case ClaimStateEnum::Claimed: showClaimedBox(index); break;
         }
         const int kind = index + 1 == std::ssize(kEventBoxes) ? 2 : 1;
-        UITools::loadImageTexture(
-            UITools::initImageView(box(index), "Img_Box"),
-            format("event_img_box_%d_%d.png", kind, static_cast<int>(states[index])));
+        setPicture(box(index), "Img_Box",
+                   format("event_img_box_%d_%d.png", kind, static_cast<int>(states[index])));
     }
 }
 
@@ -139,7 +141,8 @@ void EventLayer::showClaimableBox(int index) {
     Node* node = box(index);
     UITools::initBtnImageView(node, node->name(),
                               [this, index](Widget*) { onBoxClaimClick(index); });
-    setLettering(UITools::initImageView(node, "Btn_Claim"), "Img_BtnTitle", "title_claim_%d.png");
+    setPicture(UITools::initImageView(node, "Btn_Claim"), "Img_BtnTitle",
+               format("title_claim_%d.png", language()));
     if (Node* light = m_rootNode->find("Node_Light")) {
         light->setPosition(node->position());
         light->setVisible(true);
@@ -212,11 +215,11 @@ void EventLayer::initGuide() {
         mask->setSize(windowSize() * 1.2f);
     }
     for (int step = 1; step <= kGuideSteps; ++step) {
-        setLettering(m_guideNode, format("Img_Tip_%d", step),
-                     format("event_guide_step_%d_%%d.png", step));
+        setPicture(m_guideNode, format("Img_Tip_%d", step),
+                   format("event_guide_step_%d_%d.png", step, language()));
     }
     Node* button = UITools::initBtnImageView(m_guideNode, "Btn_GuideClose", close);
-    setLettering(button, "Img_BtnTitle", "title_continue_%d.png");
+    setPicture(button, "Img_BtnTitle", format("title_continue_%d.png", language()));
 }
 
 void EventLayer::onGuideBtnClick() {

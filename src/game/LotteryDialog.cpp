@@ -58,7 +58,7 @@ constexpr Vec2 kLightPoints[] = {
 };
 
 Action lotteryBoxOpeningAni() {
-    return openBox([](int frame) { return format("lottery_img_box_%d.png", frame); });
+    return openBox([](int frame) { return withNumber("lottery_img_box_%d.png", frame); });
 }
 
 int randomDraw() {

@@ -190,6 +190,16 @@ TEST_F(Challenge, ABoxTellsItsContentUntilItIsEarnedAndThenPaysOnce) {
     });
 }
 
+TEST_F(Challenge, ABoxOpenedAsTheGameIsClosedPaysThoughTheMonthEnds) {
+    beChallenger("2024-02-29", 10);
+    launchOnCalendar([this] {
+        tap(box(1));
+        waitFor("CollectRewardDialog");
+    });
+    setNow("2024-03-01T10:00:00");
+    launch([this] { EXPECT_EQ(diamonds(), kStartDiamonds + 50); });
+}
+
 TEST_F(Challenge, AWholeMonthOpensAllThreeBoxesForGood) {
     beChallenger("2024-02-29", 28);
     constexpr int kWithTwoBoxes = kStartDiamonds + 50 + 100;

@@ -4,6 +4,7 @@
 #include "core/MultiManager.h"
 #include "core/MySprite.h"
 #include "core/UITools.h"
+#include "core/Utils.h"
 #include "core/zelUIProgressBar.h"
 #include "core/zelUITableView.h"
 #include "tests/support/WidgetTest.h"
@@ -51,7 +52,7 @@ TEST_F(WidgetKit, AProgressBarFillsInItsDirection) {
 TEST_F(WidgetKit, ABoxOpensToItsFourthFrame) {
     spriteFrames().loadSheet("LotteryLayer.plist");
     auto* box = scene()->add(make<Sprite>(), {});
-    box->run(openBox([](int frame) { return format("lottery_img_box_%d.png", frame); }));
+    box->run(openBox([](int frame) { return withNumber("lottery_img_box_%d.png", frame); }));
     test::wait(0.1f);
     EXPECT_EQ(box->shownImage(), "lottery_img_box_1.png");
     test::wait(0.2f);
