@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/LayerParam.h"
 #include "core/GameData.h"
 #include "core/MultiManager.h"
 #include "core/Notifications.h"
@@ -15,7 +14,6 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/LoadingBar.h"
 #include "home/CollectRewardDialog.h"
 
@@ -67,7 +65,6 @@ void EventLayer::initRes() {
     initHeader();
     updateBoxView();
     updateProgress();
-    addListener()->onKeyReleased = std::bind_front(&EventLayer::onKeyReleased, this);
 }
 
 void EventLayer::loadLayout() {
@@ -168,19 +165,12 @@ void EventLayer::onBoxTipClick(int index) {
 }
 
 void EventLayer::onBoxClaimClick(int index) {
-    const int diamonds = kEventBoxes[index].diamonds;
-    auto* dialog = CollectRewardDialog::create(diamonds);
+    auto* dialog = CollectRewardDialog::create(kEventBoxes[index].diamonds);
     dialog->setHasBgMarsk(false);
+    dialog->setNeedSaveRewardResult(true);
     dialog->setInitPos(box(index)->worldPosition());
-    dialog->setFinishCallback([diamonds](Object*) {
-        notifications().post(msg::kUpdateDiamond, LayerParam::create(diamonds));
-    });
     showDialog(dialog, {}, zorder::kEventScreen);
 
-    // The box is kept in another file than the balance. The diamonds are stored first, though shown
-    // only when they land, so that a game that ends in between has not opened the box for nothing.
-    GameData::getInstance()->addDiamonds(diamonds);
-    settings().flush();
     GameData::getInstance()->updateEventBoxState(index, ClaimStateEnum::Claimed);
     updateBoxView();
     notifications().post(msg::kEventDotRefresh);
@@ -233,15 +223,4 @@ void EventLayer::onGuideBtnClick() {
 
 void EventLayer::onGuideCloseBtnClick() {
     m_guideNode->setVisible(false);
-}
-
-// Left to the home screen, the back key would open the quit dialog out of sight beneath this one.
-bool EventLayer::onKeyReleased(KeyCode key) {
-    if (key != KeyCode::Back || !UITools::getInstance()->getBtnTouchEnable()) return false;
-    if (m_guideNode && m_guideNode->isVisible()) {
-        onGuideCloseBtnClick();
-    } else {
-        closeLayer();
-    }
-    return true;
 }

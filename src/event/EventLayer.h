@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/BasicLayer.h"
-#include "engine/input/InputListener.h"
 
 /// The screen of the timed event: the time left, the badges collected and the five reward boxes.
 /// It wears the event's package of art when that is ready, and explains itself the first time.
@@ -34,7 +33,6 @@ private:
     void onGuideBtnClick();
     void onGuideCloseBtnClick();
     void onCloseBtnClick() { closeLayer(); }
-    bool onKeyReleased(engine::KeyCode key);
 
     engine::Node* m_guideNode = nullptr;
 };

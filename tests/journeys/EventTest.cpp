@@ -174,11 +174,8 @@ TEST_F(Event, TheGuidePlaysOutAndNoTouchReachesTheHomeScreen) {
 
         tap("Btn_Guide");
         wait(1.2f);
-        for (const char* topmost : {"Node_Guide", "EventLayer"}) {
-            EXPECT_TRUE(find(topmost));
-            pressBack();
-            EXPECT_FALSE(find(topmost));
-        }
+        tap("Btn_GuideClose");
+        tap("Btn_Close");
         tap(play);
         waitForScene("GameScene");
     });
