@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "challenge/DailyManager.h"
 #include "core/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::pair<const char*, int> kPacks[] = {
     {"diamond_1", 150}, {"diamond_2", 330}, {"diamond_3", 1500}};
-/// The largest of the sign-in's, the lottery's and the month's rewards.
+/// No less than the sign-in's and the lottery's rewards.
 constexpr int kMostFlownIn = 150;
 
 int heldByStore() {
@@ -36,6 +37,18 @@ int inBoxes(ClaimStateEnum wanted) {
     for (int box = 0; const ClaimStateEnum state : GameData::getInstance()->getBoxStateVec()) {
         if (state == wanted) diamonds += kEventBoxes[box].diamonds;
         ++box;
+    }
+    return diamonds;
+}
+
+int inEarnedMonthBoxes() {
+    DailyManager* daily = DailyManager::getInstance();
+    int diamonds = 0;
+    for (int box = 0; box < DailyManager::kRewardCount; ++box) {
+        const DailyRewardModel* reward = daily->getRewardItem(box);
+        if (daily->isRewardsAvailable(box) && !reward->getIsRewardRecieved()) {
+            diamonds += reward->getRewardDiamondCount();
+        }
     }
     return diamonds;
 }
@@ -65,13 +78,16 @@ int addItems(Wealth& wealth) {
 Wealth Wealth::now() {
     const int held = heldByStore();
     Wealth wealth;
-    wealth.worth =
-        GameData::getInstance()->getDiamondNum() + held - inBoxes(ClaimStateEnum::Claimed);
+    // The stored balance also holds the diamonds that are still in the air.
+    const int balance =
+        GameData::loadIntDataByKey("diamonds_sec", GameData::getInstance()->getDiamondNum());
+    wealth.worth = balance + held - inBoxes(ClaimStateEnum::Claimed);
     const int dearest = addItems(wealth);
 
     if (SdkTools::getInstance()->isAdPending()) wealth.mostGain += dearest;
     if (isShowing("store")) wealth.mostGain += std::rbegin(kPacks)->second;
-    if (isShowing("CollectRewardDialog")) wealth.mostGain += kMostFlownIn;
+    if (isShowing("SignInDialog") || isShowing("LotteryDialog")) wealth.mostGain += kMostFlownIn;
+    if (isShowing("ChallengeLayer")) wealth.mostGain += inEarnedMonthBoxes();
     if (isShowing("GameScene")) wealth.mostGain += kDiamondsByStars.back() + kChallengeDayDiamonds;
     if (isShowing("GameReliveDialog")) wealth.mostLoss = kRevivePrices.back();
     if (isShowing("PurchaseDialog")) wealth.repayable += held;
