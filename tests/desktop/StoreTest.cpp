@@ -41,6 +41,7 @@ TEST_F(Store, APurchaseIsGrantedOnceAndConsumed) {
     start();
     openShop();
     billing().purchaseInAppProduct("diamond_2");
+    billing().purchaseInAppProduct("diamond_3");  // A second finger.
     tap("store_buy");
     openShop();
     wait(1);

@@ -10,10 +10,9 @@ public final class BillingManager {
     private record Pack(String id, String title, String price) {}
 
     /** The shop puts the prices on its buttons in the order in which they are reported. */
-    private static final List<Pack> PACKS = List.of(
-            new Pack("diamond_1", "150 diamonds", "$0.99"),
-            new Pack("diamond_2", "330 diamonds", "$1.99"),
-            new Pack("diamond_3", "1500 diamonds", "$7.99"));
+    private static final List<Pack> PACKS = List.of(new Pack("diamond_1", "150 diamonds", "$0.99"),
+        new Pack("diamond_2", "330 diamonds", "$1.99"),
+        new Pack("diamond_3", "1500 diamonds", "$7.99"));
 
     private static final int OK = 0;
     private static final int CANCELLED = 1;
@@ -21,6 +20,7 @@ public final class BillingManager {
     private static final int NOT_RECORDED = 3;
 
     private static boolean pricesReported;
+    private static boolean offering;
 
     private BillingManager() {}
 
@@ -28,7 +28,7 @@ public final class BillingManager {
         if (!pricesReported) {
             pricesReported = true;
             Worker.runAndWait(
-                    () -> PACKS.forEach(pack -> saveInAppFormattedPrice(pack.id, pack.price)));
+                () -> PACKS.forEach(pack -> saveInAppFormattedPrice(pack.id, pack.price)));
         }
     }
 
@@ -37,18 +37,27 @@ public final class BillingManager {
     }
 
     public static void purchaseInAppProduct(String id) {
-        PACKS.stream().filter(pack -> pack.id.equals(id)).findFirst()
-                .ifPresentOrElse(BillingManager::offer, () -> report(UNKNOWN_PRODUCT, id));
+        PACKS.stream()
+            .filter(pack -> pack.id.equals(id))
+            .findFirst()
+            .ifPresentOrElse(BillingManager::offer, () -> report(UNKNOWN_PRODUCT, id));
     }
 
     public static void consumeInAppPurchase(String id) {
         PurchaseLedger.remove(id);
     }
 
+    /** One at a time: were two fingers to open two sheets, a double tap would buy twice. */
     private static void offer(Pack pack) {
+        if (offering) {
+            return;
+        }
+        offering = true;
         Shell.ask("store", "Sandbox store", pack.title + " for " + pack.price,
-                "This is a test purchase.\nNo money is charged.", "Buy", "Cancel",
-                bought -> report(bought ? buy(pack) : CANCELLED, pack.id));
+            "This is a test purchase.\nNo money is charged.", "Buy", "Cancel", bought -> {
+                offering = false;
+                report(bought ? buy(pack) : CANCELLED, pack.id);
+            });
     }
 
     private static int buy(Pack pack) {
