@@ -28,8 +28,8 @@ constexpr int kTicksInLaunch = 12500;
 constexpr int kTicksInShortLaunch = 3000;
 /// The view, the blank scene, the singletons and a page of glyphs.
 constexpr std::size_t kMostStrays = 7;
-/// Digits and particles that a screen loads only when it first needs them.
-constexpr std::size_t kLateTextures = 5;
+/// Digits, particles and the shell's sheet, which are loaded only when first needed.
+constexpr std::size_t kLateTextures = 6;
 
 // clang-format off
 constexpr std::array kScreens{
@@ -113,7 +113,7 @@ protected:
             if (found == kScreens.end()) found = std::ranges::find(kScreens, node->name());
             if (found == kScreens.end()) continue;
             ++m_tally->sightings[found - kScreens.begin()];
-            m_experience.insert(*found);
+            if (!node->isDescendantOf(*director().overlay())) m_experience.insert(*found);
         }
         if (isShowing("GameScene")) m_experience.insert(themeFrame("theme %d"));
     }
