@@ -6,6 +6,8 @@
 #include "core/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/storage/Files.h"
+#include "home/HomeTab.h"
+#include "home/MainScene.h"
 #include "tests/stress/Killer.h"
 #include "tests/stress/Monkey.h"
 #include "tests/stress/Screens.h"
@@ -21,18 +23,27 @@ namespace {
 
 constexpr int kRounds = 50;
 /// How long the monkey goes on when the write that would kill it does not come.
-constexpr int kMostMoves = 150;
+constexpr int kMostMoves = 120;
 
 int killsInRound() {
     return isLong() ? 10 : 3;
 }
 
-/// What leads to spending and to being paid.
-const std::vector<std::string> kErrands[] = {
-    {"Btn_Diamond"},
-    {"home_top_img_item_bg.png", "set_btn_yellow.png", "store_buy"},
-    {"home_tab_icon_event.png", "Btn_Box_1", "Btn_Box_2", "Btn_Box_3", "Btn_Box_4"},
-    {"Btn_Start", "relive_btn_diamond.png", "Btn_Next"}};
+/// A way to spend or to be paid: where it starts, and what to touch on the way.
+struct Errand {
+    HomeTabType tab;
+    std::vector<std::string> nodes;
+    bool scrolls = false;
+};
+
+const Errand kErrands[] = {
+    {HomeTabType::SongList, {"Btn_Diamond"}, true},
+    {HomeTabType::SongList, {"Btn_Diamond", "Btn_AD"}, true},
+    {HomeTabType::ThemeShop, {"Btn_Diamond"}},
+    {HomeTabType::Settings, {"home_top_img_item_bg.png", "set_btn_yellow.png", "store_buy"}},
+    {HomeTabType::Challenge, {"home_top_img_item_bg.png", "set_btn_yellow.png", "store_buy"}},
+    {HomeTabType::SongList, {"home_tab_icon_event.png", "Btn_Box_1", "Btn_Box_2", "Btn_Box_3"}},
+    {HomeTabType::SongList, {"Btn_Start", "relive_btn_diamond.png", "Btn_Next"}}};
 
 /// What the player had after the last whole step. A kill can also come while that is being noted.
 class Witness {
@@ -85,10 +96,10 @@ protected:
         Monkey monkey(game(), dice.seed());
         monkey.stamina = 60;
         monkey.draws = false;
-        monkey.favourites = dice.pick(kErrands);
         monkey.afterStep = [this] { witnessStep(); };
         witnessStep();
-        const int armedAt = dice.below(40);
+        setOut(monkey, dice.pick(kErrands));
+        const int armedAt = dice.percent(70) ? 0 : dice.below(60);
         for (int moves = 0; moves < kMostMoves; ++moves) {
             if (moves == armedAt) arm(dice);
             monkey.move();
@@ -96,10 +107,22 @@ protected:
         raise(SIGKILL);
     }
 
+    /// Opens the errand's tab, and if need be scrolls until the first thing to touch is in sight.
+    void setOut(Monkey& monkey, const Errand& errand) {
+        monkey.favourites = errand.nodes;
+        if (game().sceneName() != "MainScene") return;
+        GameData::getInstance()->setSelectHomeTab(static_cast<int>(errand.tab));
+        show(MainScene::createScene());
+        for (int turns = 0; turns < 20 && errand.scrolls && !find(errand.nodes[0]); ++turns) {
+            input().wheel(windowSize().center(), -8);
+            monkey.wait(10);
+        }
+    }
+
     void arm(Dice& dice) {
         // The real clock would make the short run differ from one time to the next.
         const bool byClock = dice.percent(30) && isLong();
-        const int amount = dice.between(1, byClock ? 200000 : 16);
+        const int amount = dice.between(1, byClock ? 200000 : 12);
         byClock ? killAfterMicroseconds(amount) : killAfterWrites(options.dataFolder, amount);
     }
 
@@ -112,17 +135,21 @@ protected:
     void expectNothingLost() {
         const Witness::Statement* before = m_witness->last();
         if (!before) return;
-        const std::string objection = before->wealth.objectionTo(Wealth::now(), true);
+        const Wealth now = Wealth::now();
+        const std::string objection = before->wealth.objectionTo(now, true);
+        if (now.ownedItems > before->wealth.ownedItems) ++*m_killsWhileUnlocking;
         if (!objection.empty()) fail("after a kill in " + (before->screens + (", " + objection)));
     }
 
     Shared<Witness> m_witness;
+    Shared<int> m_killsWhileUnlocking;
     std::map<std::string, int> m_killsIn;
 };
 
 TEST_F(KillCheck, CostsThePlayerNothing) {
     const int rounds = forEachRound(1, kRounds, [this](Dice& dice) { playRound(dice); });
-    std::cout << rounds * killsInRound() << " kills\n";
+    std::cout << rounds * killsInRound() << " kills, " << *m_killsWhileUnlocking
+              << " just after an unlocking was stored\n";
     for (const auto& [place, kills] : m_killsIn) std::cout << kills << " in " << place << '\n';
 }
 
