@@ -57,6 +57,14 @@ void readRecord(SongData& song) {
     song.setIsLiked(fields[3] == 1);
 }
 
+/// A song that needs more stars can still be played for a video, which clears its stored lock. The
+/// stars of that run were counted then, and must not be lost at the next start.
+bool holdsEarnedStars(const SongData& song) {
+    const bool wasOpenedByVideo =
+        song.getUnlockType() == SongUnlockType::Stars && !song.getIsLockedInDB();
+    return song.getBestTiles() >= 1 && (song.isAvailableForPlay() || wasOpenedByVideo);
+}
+
 }  // namespace
 
 SongDataManager* SongDataManager::_instance = nullptr;
@@ -102,7 +110,7 @@ void SongDataManager::countTotalStars() {
     while (true) {
         int total = 0;
         for (const SongData& song : m_songs) {
-            if (song.isAvailableForPlay() && song.getBestTiles() >= 1) total += song.getStarCount();
+            if (holdsEarnedStars(song)) total += song.getStarCount();
         }
         if (total <= m_totalStarsNum) return;
         m_totalStarsNum = total;
