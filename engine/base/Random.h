@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace engine {
@@ -9,6 +10,10 @@ void seedRandom(std::uint32_t seed);
 
 /// Uniform over `low` to `high`, both included.
 int randomInt(int low, int high);
+/// From 0 to `count` - 1.
+inline int randomBelow(int count) {
+    return randomInt(0, INT_MAX) % count;
+}
 float randomFloat(float low, float high);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "core/CStrinCfg.h"
 #include "core/MySprite.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
@@ -20,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "OverScene.plist";
-constexpr int kStarsToWin = 3;
 
 /// On the window's centre line, at that share of its height.
 Vec2 atHeight(float share) {
@@ -37,7 +37,7 @@ void ChallengeOverScene::initData() {
     ResourceHandler::getInstance()->toloadPlist(kSheet);
     ResourceHandler::getInstance()->toloadImage(kBackground);
     ResultScene::initData();
-    setStarsNum(std::min(getStarsNum(), kStarsToWin));
+    setStarsNum(std::min(getStarsNum(), kOnePassStars));
 }
 
 void ChallengeOverScene::initRes() {
@@ -46,7 +46,7 @@ void ChallengeOverScene::initRes() {
     addStarPlaces();
     addDiamondLabel();
     m_cardPlace = add(make<Node>(), atHeight(0.365f));
-    if (getStarsNum() == kStarsToWin) {
+    if (getStarsNum() == kOnePassStars) {
         showSuccess();
     } else {
         showFailure();
@@ -74,6 +74,7 @@ void ChallengeOverScene::addTitle() {
 }
 
 void ChallengeOverScene::addStarPlaces() {
+    m_starsNode = this;
     for (const float offsetX : {-100.0f, 0.0f, 100.0f}) {
         auto* place = Sprite::fromFrame("over_img_star_bg.png");
         place->setVisible(false);
@@ -92,7 +93,7 @@ void ChallengeOverScene::addDiamondLabel() {
 
 Node* ChallengeOverScene::addVerdict(const std::string& icon, const std::string& key,
                                      float textSize, float textY) {
-    auto* verdict = add(Sprite::fromFrame(icon), atHeight(0.8f), 2);
+    auto* verdict = add(Sprite::fromFrame(icon), atHeight(0.8f));
     Label* text =
         addLabel(verdict, localized(key), textSize, {verdict->width() / 2, textY}, {255, 240, 0});
     shrinkToWidth(text, verdict->width() * 0.7f);
@@ -100,8 +101,9 @@ Node* ChallengeOverScene::addVerdict(const std::string& icon, const std::string&
 }
 
 void ChallengeOverScene::showSuccess() {
-    SongDataManager::shared()->playEffect("audio/overNewRecord.mp3");
+    SongDataManager::shared()->playEffect(sounds::kChallengeWon);
     Node* trophy = addVerdict("over_icon_chal_win.png", "challenge_over_success", 38, 62);
+    trophy->setZOrder(2);
     const auto throwConfetti = [this, trophy] {
         add(ResourceHandler::getInstance()->createParticle("particle/block_fly.plist"),
             trophy->position(), 1);
@@ -120,15 +122,33 @@ void ChallengeOverScene::initScoreView() {
     m_scoreText = add(make<Text>(digits), atHeight(0.653f));
     if (getStarsNum() > 0) return startCountUp();
 
-    SongDataManager::shared()->playEffect("audio/game_over.mp3");
+    SongDataManager::shared()->playEffect(sounds::kGameOver);
     showScore(getScore());
     scheduleOnce("noStars", 0.2f, [this] { onScoreCounted(); });
 }
 
+void ChallengeOverScene::onScoreCounted() {
+    onStarsAppear();
+    onDiamondLabelAppear();
+}
+
+void ChallengeOverScene::onStarsAppear() {
+    startStars([this] { onStarsAppearing(); });
+}
+
+void ChallengeOverScene::onStarsAppearing() {
+    if (!popNextStar()) onDiamondRewardAppear();
+}
+
+void ChallengeOverScene::onDiamondRewardAppear() {
+    offerCard(onVideoRewarded);
+    onButtonsBarAppear();
+}
+
 void ChallengeOverScene::onButtonsBarAppear() {
-    addButton("over_btn_share.png", -200, share);
-    addButton("over_btn_replay.png", 0, [] { replay(SongStart::DailyChallenge); });
-    addButton("over_btn_home.png", 200, goHome);
+    addButton("over_btn_share.png", -200, onShareClick);
+    addButton("over_btn_replay.png", 0, onReplayClick);
+    addButton("over_btn_home.png", 200, onHomeClick);
 }
 
 void ChallengeOverScene::addButton(const std::string& frameName, float offsetX, void (*onClick)()) {

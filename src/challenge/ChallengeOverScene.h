@@ -13,7 +13,7 @@ public:
 protected:
     void onEnterTransitionFinished() override;
     void onExitTransitionStarted() override;
-    void onButtonsBarAppear() override;
+    void onScoreCounted() override;
 
 private:
     void addBackground();
@@ -25,5 +25,14 @@ private:
     void showSuccess();
     void showFailure();
     void initScoreView();
+    void onStarsAppear();
+    void onStarsAppearing();
+    void onDiamondRewardAppear();
+    void onButtonsBarAppear();
     void addButton(const std::string& frameName, float offsetX, void (*onClick)());
+
+    static void onVideoRewarded(GameRewardItems* card) { payCardBonus(card); }
+    static void onShareClick() { share(); }
+    static void onReplayClick() { replay(SongStart::DailyChallenge); }
+    static void onHomeClick() { goHome(); }
 };

@@ -30,7 +30,7 @@ int daysInMonth(int year, int month) {
 template <class IsSet>
 std::string writeFlags(int count, IsSet isSet) {
     std::string text;
-    for (int i = 0; i < count; ++i) text += format("%s%d@%d", i > 0 ? "," : "", i, isSet(i));
+    for (int i = 0; i < count; ++i) text += format(i == 0 ? "%d@%d" : ",%d@%d", i, isSet(i));
     return text;
 }
 

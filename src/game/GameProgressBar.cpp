@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "core/ResourceHandler.h"
+#include "core/Utils.h"
 #include "song/SongData.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kChallengeStars = 3;
 /// Of a normal run's bar.
 constexpr float kFirstPassShare = 0.6f;
 
-const char* slotFrame(bool isEarned) {
-    return isEarned ? "game_progress_img_star_1.png" : "game_progress_img_star_0.png";
+std::string slotFrame(bool isEarned) {
+    return withNumber("game_progress_img_star_%d.png", isEarned);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ GameProgressBar* GameProgressBar::create(int totalSteps, bool isChallengeMode) {
 GameProgressBar::GameProgressBar(int totalSteps, bool isChallengeMode)
     : m_isChallengeMode(isChallengeMode),
       m_totalSteps(totalSteps),
-      m_maxStarNum(isChallengeMode ? kChallengeStars : kMaxStars) {}
+      m_maxStarNum(isChallengeMode ? kOnePassStars : kMaxStars) {}
 
 bool GameProgressBar::init() {
     m_fill = zelUIProgressBar::create("game_progress_img_front.png", "game_progress_img_bg.png");

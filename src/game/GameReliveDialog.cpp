@@ -34,6 +34,18 @@ constexpr float kCaptionRoom = 132;
 constexpr int kNotableScore = 50;
 constexpr int kNearRecord = 15;
 
+/// The text keys of a second question: around its number, and below.
+struct Question {
+    const char* before;
+    const char* after;
+    const char* below;
+};
+
+constexpr Question kCloseToRecord{"dialog_revive_close_record_1", "dialog_revive_close_record_2",
+                                  "dialog_revive_close_record_3"};
+constexpr Question kAboveRecord{"dialog_revive_higher_record_1", "dialog_revive_higher_record_2",
+                                "dialog_revive_higher_record_3"};
+
 struct RowStyle {
     float textSize;
     float numberSize;
@@ -165,12 +177,12 @@ void GameReliveDialog::initDoubleConfirmView() {
     for (Node* node : m_infoNodes) node->setVisible(false);
 
     const bool isClose = m_curScore < m_recordScore;
-    const std::string key =
-        isClose ? "dialog_revive_close_record_" : "dialog_revive_higher_record_";
-    Node* row = numberRow(key + "1", isClose ? m_recordScore - m_curScore : m_curScore, key + "2",
-                          {.textSize = 48, .numberSize = 50, .textColor = isClose ? kBlue : kRed});
+    const Question& keys = isClose ? kCloseToRecord : kAboveRecord;
+    Node* row =
+        numberRow(keys.before, isClose ? m_recordScore - m_curScore : m_curScore, keys.after,
+                  {.textSize = 48, .numberSize = 50, .textColor = isClose ? kBlue : kRed});
     getContainer()->add(row, belowTop(205));
-    addLine(key + "3", 45, 278);
+    addLine(keys.below, 45, 278);
 }
 
 void GameReliveDialog::startCountdown() {

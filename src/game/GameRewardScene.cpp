@@ -4,6 +4,7 @@
 
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
+#include "core/Sounds.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
 #include "engine/action/Actions.h"
@@ -52,7 +53,7 @@ void GameRewardScene::initRes() {
     setText(m_rootNode, "Text_SongTitle", songTitle());
     findPieces();
     startCountUp();
-    m_scoreSoundId = SongDataManager::shared()->playEffect("audio/scoreUpdate.mp3");
+    m_scoreSoundId = SongDataManager::shared()->playEffect(sounds::kScoreUpdate);
     initRecommendSongList();
     initTableView();
 }
@@ -82,6 +83,7 @@ void GameRewardScene::findPieces() {
     m_scoreText = UITools::initText(m_rootNode, "Text_Score");
     m_diamondText = UITools::initText(m_rootNode, "Text_Diamond");
     m_diamondBg = UITools::seekNodeByName(m_rootNode, "Img_DiamondBg");
+    m_starsNode = UITools::seekNodeByName(m_rootNode, "Node_Stars");
     m_cardPlace = UITools::seekNodeByName(m_rootNode, "Node_RewardItem");
     for (int number = 1; number <= kMaxStars; ++number) {
         Node* background = UITools::seekNodeByName(m_rootNode, withNumber("Img_StarBg_%d", number));
@@ -92,7 +94,8 @@ void GameRewardScene::findPieces() {
 void GameRewardScene::onScoreCounted() {
     stopScoreSound();
     if (GameData::getInstance()->getIsNewRecord()) showNewBest();
-    ResultScene::onScoreCounted();
+    showGameStars();
+    onDiamondLabelAppear();
 }
 
 void GameRewardScene::stopScoreSound() {
@@ -105,6 +108,19 @@ void GameRewardScene::showNewBest() {
     setText(mark, "Text_Title", localized("game_over_best"));
 }
 
+void GameRewardScene::showGameStars() {
+    startStars([this] { updateGameStar(); });
+}
+
+void GameRewardScene::updateGameStar() {
+    if (!popNextStar()) onDiamondRewardAppear();
+}
+
+void GameRewardScene::onDiamondRewardAppear() {
+    offerCard(onRewardVideoViewed);
+    scheduleOnce("buttons", 1.0f, [this] { onButtonsBarAppear(); });
+}
+
 void GameRewardScene::onButtonsBarAppear() {
     SongData* next = nextSong();
     if (next) showNextButton(next);
@@ -113,11 +129,11 @@ void GameRewardScene::onButtonsBarAppear() {
     const bool isFirst = GameData::getInstance()->getFirstEnterReward();
     if (isFirst) GameData::getInstance()->setFirstEnterReward(false);
     if (!isFirst || !next || !next->isAvailableForPlay()) {
-        showButton("Btn_Replay", [] { replay(SongStart::Plain); });
-        showButton("Btn_Home", goHome);
+        showButton("Btn_Replay", onReplayBtnClick);
+        showButton("Btn_Home", onHomeBtnClick);
     }
 
-    if (isRatePromptDue()) scheduleOnce("rate", 0.5f, RateUsDialog::open);
+    if (isRatePromptDue()) scheduleOnce("rate", 0.5f, onDelayShowRateDialog);
     scheduleOnce("entered", 1.65f, onViewEnterActionDone);
 }
 
@@ -140,6 +156,10 @@ bool GameRewardScene::isRatePromptDue() const {
            RateDataMgr::getIntance()->shouldShow();
 }
 
+void GameRewardScene::onDelayShowRateDialog() {
+    RateUsDialog::open();
+}
+
 void GameRewardScene::onShareBtnClick() {
     SdkTools::getInstance()->logFBNullParamEvent("e_click_share");
     share();
@@ -147,9 +167,11 @@ void GameRewardScene::onShareBtnClick() {
 
 void GameRewardScene::onNextBtnClick(SongData* next) {
     if (next->isAvailableForPlay()) return playNewGame(next);
-    offerSongForVideo(next, [self = Ref(this), next] {
-        if (self->isRunning()) playNewGame(next);
-    });
+    offerSongForVideo(next, [self = Ref(this), next] { self->onRewardAdViewed(next); });
+}
+
+void GameRewardScene::onRewardAdViewed(SongData* song) const {
+    if (isRunning()) playNewGame(song);
 }
 
 void GameRewardScene::playNewGame(SongData* song) {

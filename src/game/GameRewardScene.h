@@ -18,7 +18,6 @@ protected:
     void onEnterTransitionFinished() override;
     void onExitTransitionStarted() override;
     void onScoreCounted() override;
-    void onButtonsBarAppear() override;
 
 private:
     void findPieces();
@@ -26,13 +25,22 @@ private:
     void initTableView();
     void stopScoreSound();
     void showNewBest();
+    void showGameStars();
+    void updateGameStar();
+    void onDiamondRewardAppear();
+    static void onRewardVideoViewed(GameRewardItems* card) { payCardBonus(card); }
+    void onButtonsBarAppear();
     engine::Node* showButton(const std::string& name, std::function<void()> onClick);
     void showNextButton(SongData* next);
     bool isRatePromptDue() const;
+    static void onDelayShowRateDialog();
     static void onViewEnterActionDone();
 
     static void onShareBtnClick();
+    static void onReplayBtnClick() { replay(SongStart::Plain); }
+    static void onHomeBtnClick() { goHome(); }
     void onNextBtnClick(SongData* next);
+    void onRewardAdViewed(SongData* song) const;
     static void playNewGame(SongData* song);
 
     int numberOfCells(engine::TableView&) override;

@@ -130,15 +130,15 @@ void GameScene::addBackground() {
     UITools::resetBgScale(m_bgSprite);
     for (const ThemeParticleModel& model : background.particles) {
         auto* system = ResourceHandler::getInstance()->createParticle(model.getParticlePList());
-        addBgParticle(system, model, 0);
+        addBgParticle(system, model);
     }
 }
 
-void GameScene::addBgParticle(ParticleSystem* system, const ThemeParticleModel& model, int z) {
+void GameScene::addBgParticle(ParticleSystem* system, const ThemeParticleModel& model) {
     if (!system) return;
     if (!model.getIsBlendAddictive()) system->setAdditive(false);
     const Vec2 place = model.getParticlePos();
-    m_bgParticles.emplace_back(add(system, PerVec2(place.x, place.y), z));
+    m_bgParticles.emplace_back(add(system, PerVec2(place.x, place.y)));
 }
 
 void GameScene::addProgressBar() {

@@ -48,7 +48,7 @@ private:
     // Building the screen.
     void setUpRun();
     void addBackground();
-    void addBgParticle(engine::ParticleSystem* system, const ThemeParticleModel& model, int z);
+    void addBgParticle(engine::ParticleSystem* system, const ThemeParticleModel& model);
     void addProgressBar();
     void addScoreLabel();
     void addBadgeCounter();

@@ -2,6 +2,7 @@
 #include "core/GameData.h"
 #include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
 #include "core/ZOrder.h"
@@ -16,8 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCrownFrame = "game_img_star.png";
-/// What a whole first pass earns.
-constexpr int kFirstPassStars = 3;
 
 /// Adds particles that remove themselves when they have burnt out; null when they are missing.
 ParticleSystem* addParticles(Node* parent, const char* file, Vec2 position, int z) {
@@ -41,7 +40,7 @@ Action swellAway(float seconds, float scale) {
 void GameScene::showCrowns(int stars) {
     const Vec2 position{width() / 2, m_scoreLabel->y() - 120};
     const Vec2 slot = m_progressBar->getPosByStarGlobal(stars - 1);
-    const bool endsPass = stars == kFirstPassStars || stars == kMaxStars;
+    const bool endsPass = stars == kOnePassStars || stars == kMaxStars;
 
     auto* crown = addScaled(this, kCrownFrame, position, 2, 0.1f);
     crown->setTag(stars);
@@ -77,22 +76,24 @@ void GameScene::landCrown(int stars) {
 }
 
 void GameScene::showAmazingTips(int kind) {
-    const bool endsFirstPass = kind == kFirstPassStars;
-    const std::string name = endsFirstPass ? "game_text_great" : "game_text_amazing";
+    const bool endsFirstPass = kind == kOnePassStars;
+    const auto [textFrame, shadowFrame] =
+        endsFirstPass ? std::pair{"game_text_great.png", "game_text_great_shadow.png"}
+                      : std::pair{"game_text_amazing.png", "game_text_amazing_shadow.png"};
     const Vec2 position = PerVec2(0.5f, 0.71f);
-    if (endsFirstPass) SongDataManager::shared()->playEffect("audio/amazing.mp3");
+    if (endsFirstPass) SongDataManager::shared()->playEffect(sounds::kAmazing);
 
     const auto announceSecondPass = [this, endsFirstPass] {
         if (!endsFirstPass) return;
         showLabelTilesTips(GAME_PLAY_TIPS_TYPE::SpeedUp);
         changeBackground();
     };
-    auto* text = addScaled(this, name + ".png", position, 2, 0.5f);
+    auto* text = addScaled(this, textFrame, position, 2, 0.5f);
     text->setTag(kind);
     text->run(
         sequence(scaleTo(0.2f, 1), swellAway(1, 1.1f), call(announceSecondPass), removeSelf()));
     addParticles(this, "particle/game_amazing.plist", position, 1);
-    addScaled(this, name + "_shadow.png", position, 1, 0.5f)
+    addScaled(this, shadowFrame, position, 1, 0.5f)
         ->run(sequence(scaleTo(0.2f, 1.1f), swellAway(0.5f, 1.3f), removeSelf()));
 }
 
@@ -116,8 +117,7 @@ void GameScene::changeBackground() {
 
     for (const auto& system : std::exchange(m_bgParticles, {})) system->removeFromParent();
     for (const ThemeParticleModel& model : next.particles) {
-        // Over both backgrounds and, like the first ones, behind the tiles.
-        addBgParticle(ParticleSystem::fromFile(model.getParticlePList()), model, -1);
+        addBgParticle(ParticleSystem::fromFile(model.getParticlePList()), model);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/LotteryDialog.h"
 
-#include <limits>
-
 #include "core/Animations.h"
 #include "core/CStrinCfg.h"
 #include "core/MySprite.h"
@@ -61,10 +59,6 @@ Action lotteryBoxOpeningAni() {
     return openBox([](int frame) { return withNumber("lottery_img_box_%d.png", frame); });
 }
 
-int randomDraw() {
-    return randomInt(0, std::numeric_limits<int>::max());
-}
-
 }  // namespace
 
 LotteryDialog* LotteryDialog::create() {
@@ -88,8 +82,6 @@ void LotteryDialog::onExit() {
 
 void LotteryDialog::initView() {
     BaseDialog::initView();
-    // The buttons stand on the bare mask, where the screen beneath would show through them.
-    m_mask->setOpacity(220);
     placeCloseButton();
     addBoard();
     addSpinButton();
@@ -115,6 +107,7 @@ void LotteryDialog::addBlock(int index) {
     const bool isBox = prize.kind == LotteryRewardType::GiftBox;
     auto* block = getContainer()->add(Sprite::fromFrame(kPlainBlock), prize.position);
     auto* icon = Sprite::fromFrame(isBox ? "lottery_img_box_0.png" : "lottery_icon_diamond.png");
+    block->setTag(0);
     m_blocks[index] = block;
     m_blockIcons[index] = block->add(icon, block->center());
     if (isBox) return;
@@ -137,11 +130,11 @@ void LotteryDialog::addLights() {
         m_lightsB.push_back(
             getContainer()->add(Sprite::fromFrame("lottery_img_flash_2.png"), place));
     }
-    showLights();
     schedule("flash", {.interval = 0.5f}, [this](float) { onBGFlashing(); });
 }
 
-void LotteryDialog::showLights() {
+void LotteryDialog::onBGFlashing() {
+    ++m_flashCount;
     for (std::size_t i = 0; i < m_lightsA.size(); ++i) {
         const bool showsA = m_flashCount % 2 == i % 2;
         m_lightsA[i]->setVisible(showsA);
@@ -149,18 +142,13 @@ void LotteryDialog::showLights() {
     }
 }
 
-void LotteryDialog::onBGFlashing() {
-    ++m_flashCount;
-    showLights();
-}
-
 void LotteryDialog::onLottryStartCallback() {
     SongDataManager::shared()->playClickEffect();
     m_spinButton->setEnabled(false);
     m_spinButton->setOpacity(120);
 
-    const int lengthDraw = randomDraw();
-    m_spin = LotterySpin(lengthDraw, randomDraw());
+    const int lengthDraw = randomBelow(LotterySpin::kBlockCount);
+    m_spin = LotterySpin(lengthDraw, randomBelow(LotterySpin::kBlockCount));
     schedule(kSpinTimer, {.interval = LotterySpin::kTickSeconds, .delay = 0.5f},
              [this](float) { onLotterying(); });
 }
@@ -176,6 +164,7 @@ void LotteryDialog::onLotterying() {
 void LotteryDialog::highlight(int block) {
     for (int i = 0; i < LotterySpin::kBlockCount; ++i) {
         m_blocks[i]->setFrame(i == block ? kLitBlock : kPlainBlock);
+        m_blocks[i]->setTag(i == block);
     }
     SongDataManager::shared()->playEffect("audio/turntable.mp3");
 }
@@ -202,11 +191,9 @@ void LotteryDialog::payOut(int block) {
     flyIn->setInitPos(m_blocks[block]->worldPosition());
     flyIn->setFinishCallback([self = Ref(this)](Object*) { self->onLotteryRewardCallback(); });
     showDialog(flyIn);
-    // The top bar of the fly-in drops over this corner.
-    m_cancelButton->setVisible(false);
 }
 
 void LotteryDialog::onLotteryRewardCallback() {
-    if (m_onRewarded) m_onRewarded(this);
+    if (m_lotteryRewardCallback) m_lotteryRewardCallback(this);
     removeFromParent();
 }

@@ -21,8 +21,10 @@ public:
     void initView() override;
 
     /// Runs after the prize has been paid.
-    RewardCallback getLotteryRewardCallback() const { return m_onRewarded; }
-    void setLotteryRewardCallback(RewardCallback callback) { m_onRewarded = std::move(callback); }
+    RewardCallback getLotteryRewardCallback() const { return m_lotteryRewardCallback; }
+    void setLotteryRewardCallback(RewardCallback callback) {
+        m_lotteryRewardCallback = std::move(callback);
+    }
     // The prize, once the spin has ended.
     LotteryRewardType getRewardedType() const { return m_rewardedType; }
     void setRewardedType(LotteryRewardType type) { m_rewardedType = type; }
@@ -38,7 +40,6 @@ private:
     void addBlock(int index);
     void addSpinButton();
     void addLights();
-    void showLights();
     void onBGFlashing();
 
     void onLottryStartCallback();
@@ -48,7 +49,7 @@ private:
     void payOut(int block);
     void onLotteryRewardCallback();
 
-    RewardCallback m_onRewarded;
+    RewardCallback m_lotteryRewardCallback;
     LotteryRewardType m_rewardedType = LotteryRewardType::Diamonds;
     int m_rewardVal = 0;
     std::size_t m_flashCount = 0;

@@ -52,12 +52,12 @@ void ResultScene::onExitTransitionStarted() {
 
 void ResultScene::startCountUp() {
     const CountUpPace pace = CountUpPace::forScore(m_score);
-    schedule(kScoreTimer, {.interval = pace.interval},
-             [this, pace](float) { updateGameScore(pace.step); });
+    m_scoreStep = pace.step;
+    schedule(kScoreTimer, {.interval = pace.interval}, [this](float) { updateGameScore(); });
 }
 
-void ResultScene::updateGameScore(int step) {
-    showScore(std::min(m_shownScore + step, m_score));
+void ResultScene::updateGameScore() {
+    showScore(std::min(m_shownScore + m_scoreStep, m_score));
     if (m_shownScore < m_score) return;
     unschedule(kScoreTimer);
     onScoreCounted();
@@ -68,29 +68,25 @@ void ResultScene::showScore(int score) {
     if (m_scoreText) m_scoreText->setText(Int2String(score));
 }
 
-void ResultScene::onScoreCounted() {
-    showGameStars();
-    onDiamondLabelAppear();
-}
-
-void ResultScene::showGameStars() {
+void ResultScene::startStars(std::function<void()> starTick) {
     for (Node* background : m_starBgs) {
         background->setVisible(true);
         background->run(together(fadeIn(0.2f), moveBy(0.2f, {0, kStarRise})));
     }
-    schedule(kStarTimer, {.interval = 0.5f}, [this](float) { updateGameStar(); });
+    schedule(kStarTimer, {.interval = 0.5f}, [tick = std::move(starTick)](float) { tick(); });
 }
 
-void ResultScene::updateGameStar() {
-    if (m_starIndex >= m_stars || m_starIndex >= std::ssize(m_starBgs)) {
+bool ResultScene::popNextStar() {
+    if (!m_starsNode || m_starIndex >= m_stars || m_starIndex >= std::ssize(m_starBgs)) {
         unschedule(kStarTimer);
-        return onDiamondRewardAppear();
+        return false;
     }
-    const Node* background = m_starBgs[m_starIndex];
+    const Vec2 place = m_starBgs[m_starIndex]->position();
     const int number = ++m_starIndex;
-    auto* star = background->parent()->add(make<AnimStars>(), background->position(), number);
+    auto* star = m_starsNode->add(make<AnimStars>(), place, number);
     star->setTag(number);
     star->run(sequence(delay(0.2f), call([this, star] { onStarsAppeared(star); })));
+    return true;
 }
 
 void ResultScene::onStarsAppeared(Node* star) {
@@ -113,26 +109,25 @@ void ResultScene::showDiamonds(int diamonds) {
     m_diamondText->run(pulse(1.2f));
 }
 
-void ResultScene::onDiamondRewardAppear() {
-    scheduleOnce("buttons", 1.0f, [this] { onButtonsBarAppear(); });
+void ResultScene::offerCard(GameRewardItems::Callback onWatched) {
     if (!m_cardPlace) return;
-    GameRewardItems* card = m_cardPlace->add(drawCard(), {});
-    card->setScale(0.01f);
-    card->run(sequence(popIn(), delay(0.5f), call([card] {
-                           card->startSplashAni(0, 1.0f);
-                           card->startBreathAni(2.0f);
-                       })));
+    m_rewardCard = m_cardPlace->add(drawRewardCard(m_stars, std::rand() * 0x1p-31), {});
+    m_rewardCard->setRewardCallback(std::move(onWatched));
+    m_rewardCard->setScale(0.01f);
+    const auto startIdling = [this] {
+        m_rewardCard->startSplashAni(0, 1.0f);
+        m_rewardCard->startBreathAni(2.0f);
+    };
+    m_rewardCard->run(sequence(popIn(), delay(0.5f), call(startIdling)));
 }
 
-GameRewardItems* ResultScene::drawCard() {
-    GameRewardItems* card = drawRewardCard(m_stars, std::rand() * 0x1p-31);
-    card->setRewardCallback([this](const GameRewardItems* watched) {
-        SongDataManager::shared()->playEffect(sounds::kDiamondReward);
-        GameData::getInstance()->addDiamonds(kCardDiamonds);
-        // The card can outlive this scene, but it cannot run without it.
-        if (watched->isRunning()) showDiamonds(m_shownDiamonds + kCardDiamonds);
-    });
-    return card;
+void ResultScene::payCardBonus(const GameRewardItems* card) {
+    SongDataManager::shared()->playEffect(sounds::kDiamondReward);
+    GameData::getInstance()->addDiamonds(kCardDiamonds);
+    auto* scene = dynamic_cast<ResultScene*>(director().runningScene());
+    if (scene && scene->m_rewardCard == card) {
+        scene->showDiamonds(scene->m_shownDiamonds + kCardDiamonds);
+    }
 }
 
 Action ResultScene::buttonEntrance() {

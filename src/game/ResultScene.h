@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/BasicScene.h"
 #include "engine/action/Action.h"
+#include "game/GameRewardItems.h"
 #include "game/StartSong.h"
-
-class GameRewardItems;
 
 namespace engine {
 class Text;
@@ -20,9 +20,9 @@ struct CountUpPace {
     static CountUpPace forScore(int score);
 };
 
-/// What the two result screens have in common: the score counts up, the stars pop in with the
-/// diamonds that they earned, a reward card is offered, and then the buttons come. The run itself
-/// has been paid already; only the card's bonus is paid here.
+/// The steps that the two result screens are made of: the score counts up, the stars pop in with
+/// the diamonds that they earned, a reward card is offered, and then the buttons come. The run
+/// itself has been paid already; only the card's bonus is paid here.
 class ResultScene : public BasicScene {
 public:
     void initData() override;
@@ -44,8 +44,15 @@ protected:
 
     void startCountUp();
     void showScore(int score);
-    virtual void onScoreCounted();
-    virtual void onButtonsBarAppear() = 0;
+    virtual void onScoreCounted() = 0;
+    /// Raises the stars' backgrounds and runs `starTick` twice a second from then on.
+    void startStars(std::function<void()> starTick);
+    /// False when all stars are there, which ends the ticks.
+    bool popNextStar();
+    void onDiamondLabelAppear();
+    void offerCard(GameRewardItems::Callback onWatched);
+    /// Static, since the card's video may end after its scene has gone.
+    static void payCardBonus(const GameRewardItems* card);
     /// For a button that is transparent.
     static engine::Action buttonEntrance();
 
@@ -59,23 +66,21 @@ protected:
     // out of the show. The backgrounds start hidden.
     engine::Text* m_scoreText = nullptr;
     std::vector<engine::Node*> m_starBgs;
+    engine::Node* m_starsNode = nullptr;
     engine::Node* m_diamondBg = nullptr;
     engine::Text* m_diamondText = nullptr;
     engine::Node* m_cardPlace = nullptr;
 
 private:
-    void updateGameScore(int step);
-    void showGameStars();
-    void updateGameStar();
+    void updateGameScore();
     void onStarsAppeared(engine::Node* star);
-    void onDiamondLabelAppear();
     void showDiamonds(int diamonds);
-    void onDiamondRewardAppear();
-    GameRewardItems* drawCard();
 
     int m_score = 0;
     int m_stars = 0;
     int m_shownScore = 0;
+    int m_scoreStep = 0;
     int m_starIndex = 0;
     int m_shownDiamonds = 0;
+    GameRewardItems* m_rewardCard = nullptr;
 };

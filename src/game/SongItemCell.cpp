@@ -26,8 +26,11 @@ void SongItemCell::onSongStartCallback(SongListItem* sender) {
         return;
     }
     // The scene, since a row that scrolls out of view stops running.
-    offerSongForVideo(song, [screen = Ref(director().runningScene()), song] {
-        logVideoReward(VideoReward::Song);
-        if (screen->isRunning()) startSong(song, SongStart::AsHomeSong);
-    });
+    const Ref screen(director().runningScene());
+    offerSongForVideo(song, [screen, song] { onRewardAdViewed(song, *screen); });
+}
+
+void SongItemCell::onRewardAdViewed(SongData* song, const Node& screen) {
+    logVideoReward(VideoReward::Song);
+    if (screen.isRunning()) startSong(song, SongStart::AsHomeSong);
 }

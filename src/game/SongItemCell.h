@@ -15,4 +15,6 @@ public:
 
 private:
     static void onSongStartCallback(SongListItem* sender);
+    /// `screen` is the scene that offered the video.
+    static void onRewardAdViewed(SongData* song, const engine::Node& screen);
 };

@@ -73,7 +73,7 @@ void TileNode::TouchEnded(const Touch& touch) {
     if (m_finger == touch.id) doTouchComplete();
 }
 
-void TileNode::release() {
+void TileNode::letGo() {
     if (isHeld()) doTouchComplete();
 }
 

@@ -84,7 +84,7 @@ public:
     void setTouchEndCallback(Callback callback) { m_touchEnd = std::move(callback); }
 
     /// Ends the touch, if there is one, as if the finger had been lifted.
-    void release();
+    void letGo();
 
 protected:
     void onExit() override { unscheduleAll(); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
+#include "core/Sounds.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
@@ -34,13 +34,9 @@ constexpr float kShiftSeconds = 0.5f;
 constexpr int kGuideTag = 10301;
 constexpr const char* kStepTimer = "updateOne";
 
-int randomBelow(int count) {
-    return randomInt(0, std::numeric_limits<int>::max()) % count;
-}
-
 /// Sounds the error and gives the blink of the tile that shows it.
 Action signalError() {
-    SongDataManager::shared()->playEffect("audio/error_piano.mp3");
+    SongDataManager::shared()->playEffect(sounds::kMistake);
     return blink(kBlinkSeconds, 4);
 }
 
@@ -192,7 +188,7 @@ std::vector<TileNode*>& TilesView::poolFor(float tileLength) {
 
 void TilesView::retire(TileNode* tile) {
     // A finger that still rests on the tile must not reach its next record.
-    tile->release();
+    tile->letGo();
     if (tile->getBlockType() != BlockTypeEnum::Normal) return tile->removeFromParent();
     tile->setVisible(false);
     poolFor(tile->getTileLength()).push_back(tile);
@@ -282,6 +278,8 @@ void TilesView::slideTiles(float shift, float wait) {
 }
 
 void TilesView::onGameOver() {
+    // The score must be final by now, and a long tile gives its points only when its hold ends.
+    for (TileNode* tile : m_tiles) tile->letGo();
     tell(m_gameOver);
 }
 

@@ -1,6 +1,5 @@
 #include "home/CollectRewardDialog.h"
 
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -20,10 +19,6 @@ constexpr int kMostDiamonds = 8;
 /// A ring around the start point.
 constexpr Vec2 kScatterOffsets[] = {{-140, 100}, {-144, -32}, {-110, -120}, {30, -150}, {144, -86},
                                     {150, 32},   {116, 138},  {30, 156},    {-40, 136}};
-
-int randomBelow(int limit) {
-    return randomInt(0, INT_MAX) % limit;
-}
 
 Vec2 takeAny(std::vector<Vec2>& pool) {
     const auto chosen = pool.begin() + randomBelow(static_cast<int>(pool.size()));

@@ -73,11 +73,11 @@ void LoadingScene::initData() {
     m_entries = {
         {Kind::Sheet, "CommonRes.plist"},      {Kind::Sheet, "GameScene.plist"},
         {Kind::Sheet, "HomeLayer.plist"},      {Kind::Image, "home_bg.png"},
-        {Kind::Sound, "audio/amazing.mp3"},    {Kind::Sound, "audio/unlock_song.mp3"},
-        {Kind::Sound, "audio/game_over.mp3"},  {Kind::Sound, "audio/error_piano.mp3"},
-        {Kind::Sound, sounds::kDiamondReward}, {Kind::Sound, "audio/scoreUpdate.mp3"},
-        {Kind::Sound, "audio/leveup.mp3"},     {Kind::Sound, "audio/overNewRecord.mp3"},
-        {Kind::Sound, "audio/songPlay.mp3"},   {Kind::Step, kParticlesStep},
+        {Kind::Sound, sounds::kAmazing},       {Kind::Sound, kUnlockSongSound},
+        {Kind::Sound, sounds::kGameOver},      {Kind::Sound, sounds::kMistake},
+        {Kind::Sound, sounds::kDiamondReward}, {Kind::Sound, sounds::kScoreUpdate},
+        {Kind::Sound, sounds::kLevelUp},       {Kind::Sound, sounds::kChallengeWon},
+        {Kind::Sound, kStartSongSound},        {Kind::Step, kParticlesStep},
         {Kind::Step, kChallengeStep},          {Kind::Step, kCatalogueStep},
     };
     if (!SignInManager::getInstance()->hasSignInToday()) {

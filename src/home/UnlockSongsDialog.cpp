@@ -2,6 +2,7 @@
 
 #include "core/CStrinCfg.h"
 #include "core/ResourceHandler.h"
+#include "core/Sounds.h"
 #include "core/UIHelpers.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
@@ -52,7 +53,7 @@ void UnlockSongsDialog::initView() {
     Node* box = addGroupBox(boxSize);
     for (int index = 0; index < std::ssize(songs); ++index) addSong(box, songs[index], index);
     addCloseButton(turnOf(songs.size()));
-    SongDataManager::shared()->playEffect("audio/leveup.mp3");
+    SongDataManager::shared()->playEffect(sounds::kLevelUp);
 }
 
 void UnlockSongsDialog::addTitle(float y) {

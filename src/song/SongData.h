@@ -6,6 +6,8 @@
 enum class SongUnlockType { Free = 0, Stars = 1, Diamonds = 2, Video = 3 };
 
 inline constexpr int kMaxStars = 5;
+/// What one whole pass of a song earns, and so all that a daily challenge has.
+inline constexpr int kOnePassStars = 3;
 
 /// Entry i, times a song's tile count, is the number of tiles from which a run holds i stars.
 inline constexpr std::array<float, kMaxStars + 1> tilesStarFactor{0.0f, 0.333333f, 0.666666f,

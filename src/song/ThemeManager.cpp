@@ -88,7 +88,7 @@ void ThemeManager::unlock(int id) {
 void ThemeManager::saveThemeList() {
     std::string text;
     for (const ThemeModel& theme : m_themes) {
-        text += format(";%d,%d", theme.getID(), theme.getIsLocked());
+        text = format("%s;%d,%d", text.c_str(), theme.getID(), theme.getIsLocked());
     }
     UDManager::getInstance()->setUserStringValue(kLocksKey, text);
 }
