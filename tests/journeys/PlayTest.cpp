@@ -15,7 +15,7 @@
 #include "platform/AchieveManager.h"
 #include "song/SongDataManager.h"
 #include "song/ThemeManager.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/RunJourney.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Warnings.h"
 
@@ -32,11 +32,12 @@ constexpr int kWholeSong = 9999;
 std::complex<double> tone(const std::vector<float>& sound, int note, double seconds) {
     constexpr int kWindow = Mixer::kSampleRate / 25;
     const double hertz = 440 * std::pow(2, (note - 69) / 12.0);
-    const double angle = 2 * std::numbers::pi * hertz / Mixer::kSampleRate;
+    const auto turn = std::polar(1.0, 2 * std::numbers::pi * hertz / Mixer::kSampleRate);
     const auto first = static_cast<std::size_t>(seconds * Mixer::kSampleRate);
     std::complex<double> sum;
-    for (std::size_t i = first; i < first + kWindow; ++i) {
-        sum += std::polar(1.0, angle * i) * double{sound.at(2 * i)};
+    std::complex<double> phase = std::polar(1.0, std::arg(turn) * first);
+    for (std::size_t i = first; i < first + kWindow; ++i, phase *= turn) {
+        sum += phase * double{sound.at(2 * i)};
     }
     return sum / double{kWindow};
 }
@@ -46,11 +47,11 @@ struct Onset {
     double change = 0;
 };
 
-/// The greatest change of a pitch within 120 ms of a moment. A repeated note need not be louder
+/// The greatest change of a pitch within `reach` of a moment. A repeated note need not be louder
 /// than the one that still rings, so the phase counts too.
-Onset findOnset(const std::vector<float>& sound, int note, double seconds) {
+Onset findOnset(const std::vector<float>& sound, int note, double seconds, double reach) {
     Onset best;
-    for (double at = seconds - 0.12; at < seconds + 0.12; at += 0.01) {
+    for (double at = seconds - reach; at < seconds + reach; at += 0.01) {
         const double change = std::abs(tone(sound, note, at) - tone(sound, note, at - 0.04));
         if (change > best.change) best = {at, change};
     }
@@ -58,15 +59,11 @@ Onset findOnset(const std::vector<float>& sound, int note, double seconds) {
 }
 
 /// A new player's first launch goes straight into the first song.
-class Play : public test::Journey {
+class Play : public test::RunJourney {
 protected:
-    static SongDataManager& songs() { return *SongDataManager::shared(); }
-    static GameScene& scene() { return dynamic_cast<GameScene&>(*director().runningScene()); }
     static TilesView& board() { return *scene().board(); }
 
-    static void start(SongData* song, SongStart how) {
-        director().handleEvent([&] { startSong(song, how); });
-    }
+    double recordedSeconds() const { return game().recording().size() / 2.0 / Mixer::kSampleRate; }
 
     std::vector<std::string> takeAchievements() {
         std::vector<std::string> ids;
@@ -133,8 +130,7 @@ TEST_F(Play, APerfectRunSoundsTheMelodyInOrderAndInTime) {
         game().autoplay(0);
         const double secondsPerTick = songs().getSecondPerTick();
         // The first tile lies one length above the start tile.
-        const double start = game().recording().size() / 2.0 / Mixer::kSampleRate +
-                             tiles.getTickPerTile() * secondsPerTick;
+        const double start = recordedSeconds() + tiles.getTickPerTile() * secondsPerTick;
         // The last few tiles of the pass already speed up.
         const int count = static_cast<int>(tiles.size()) - 8;
         game().autoplay(count + 1);
@@ -145,9 +141,97 @@ TEST_F(Play, APerfectRunSoundsTheMelodyInOrderAndInTime) {
                 if (note.tick == 0) melody = std::max<int>(melody, note.note);
             }
             const double due = start + tiles[i]->getStartTick() * secondsPerTick;
-            const Onset onset = findOnset(game().recording(), melody, due);
+            const Onset onset = findOnset(game().recording(), melody, due, 0.12);
             EXPECT_NEAR(onset.seconds, due, 0.06) << "tile " << i;
             EXPECT_GT(onset.change, 0.02) << "tile " << i;
+        }
+    });
+}
+
+TEST_F(Play, EveryNoteOfBothPassesSoundsAtThePaceOfTheBoard) {
+    options.recordsSound = true;
+    launch([&] {
+        std::vector<std::pair<int, double>> dueNotes;
+        SongTileList& tiles = *songs().getSongTileList();
+        const auto progress = board().getGameProgressCallback();
+        board().setGameProgressCallback([&](TilesView* sender) {
+            const std::size_t played = (sender->getPlayedTiles() - 1) % tiles.size();
+            for (const auto& [note, tick] : tiles[played]->notes) {
+                dueNotes.emplace_back(note, recordedSeconds() + tick * songs().getSecondPerTick());
+            }
+            progress(sender);
+        });
+        ASSERT_EQ(game().autoplay(kWholeSong), 2 * std::ssize(tiles));
+        wait(2);
+
+        for (const auto& [note, due] : dueNotes) {
+            // From 10 ms before its time to 50 ms after it.
+            EXPECT_GT(findOnset(game().recording(), note, due + 0.02, 0.03).change, 0.02)
+                << "note " << note << " at " << due;
+        }
+    });
+}
+
+TEST_F(Play, LeavingTheForegroundEndsAHoldAndPausesTheRun) {
+    launch([&] {
+        while (!board().nextTile()->getIsLongTile()) game().autoplay(1);
+        const TileNode& tile = *board().nextTile();
+        const int before = scene().getScore();
+        input().touchDown(1, tile.toWorld({90, 20}));
+        ASSERT_TRUE(tile.isHeld());
+        const float y = tile.y();
+        game().background();
+        wait(10);
+        game().foreground();
+        EXPECT_EQ(tile.y(), y);
+        EXPECT_EQ(scene().getScore(), before + 1);
+        EXPECT_EQ(game().autoplay(5), 5);
+    });
+}
+
+TEST_F(Play, ARunPaysByItsStars) {
+    launch([&] {
+        const int count = song(0)->getTilesCount();
+        const int halfway = (3 * count + 1) / 2;
+        const std::pair<int, int> cases[] = {
+            {count / 3 - 1, 0}, {count / 2, 5}, {count - 1, 10},     {count, 15},
+            {halfway - 1, 15},  {halfway, 30},  {2 * count - 1, 30}, {2 * count, 40}};
+        for (const auto& [tiles, pay] : cases) {
+            const int before = diamonds();
+            start(song(0));
+            scene().setTiles(tiles);
+            director().handleEvent([] { scene().gameOver(false); });
+            EXPECT_EQ(diamonds(), before + pay) << tiles << " of " << count;
+        }
+    });
+}
+
+TEST_F(Play, ScoresAndStarTotalsUnlockTheirAchievementsDuringTheRun) {
+    using enum SongStart;
+    const struct {
+        int score, savedTotal;
+        SongStart how;
+        std::vector<std::string> unlocked;
+    } cases[] = {{199, 17, Plain, {}},
+                 {200, 18, DailyChallenge, {AchieveManager::kScore200}},
+                 {399, 18, Plain, {AchieveManager::kCollect20Stars}},
+                 {400, 397, Plain, {AchieveManager::kScore400}},
+                 {400, 398, Plain, {AchieveManager::kCollect400Stars}}};
+    launch([&] {
+        // Each run holds three stars, two more than the song's record.
+        song(0)->setBestTiles(song(0)->getTilesCount() / 2);
+        for (const auto& [score, savedTotal, how, unlocked] : cases) {
+            songs().setTotalStarsNum(savedTotal);
+            start(song(0), how);
+            scene().setTiles(song(0)->getTilesCount());
+            scene().setScore(score);
+            game().autoplay(0);
+            std::vector<std::string> ids = takeAchievements();
+            for (const char* other : {AchieveManager::kFirstStar, AchieveManager::kThreeStars,
+                                      AchieveManager::kNewRecord}) {
+                std::erase(ids, other);
+            }
+            EXPECT_EQ(ids, unlocked) << score << ", " << savedTotal;
         }
     });
 }

@@ -259,6 +259,33 @@ TEST_F(Result, ReplayPlaysTheSongOfTheRunAfterAPreviewAndADrag) {
     });
 }
 
+TEST_F(Result, AsksForARatingAfterTwoStarsFromTheThirdRunOnAndOnceADay) {
+    const std::tuple<int, int, bool> cases[] = {
+        {1, 3, false}, {2, 2, false}, {2, 3, true}, {5, 4, false}};
+    launch([&] {
+        for (const auto& [stars, runs, asks] : cases) {
+            GameData::getInstance()->setGameOverTimes(runs);
+            openResult(song(0), stars);
+            waitForButtons();
+            EXPECT_EQ(find("rate") != nullptr, asks) << stars << " stars in run " << runs;
+        }
+    });
+}
+
+TEST_F(Result, TheStarsOfASongPlayedForAVideoOutliveARestart) {
+    launchWithVideo([this] {
+        std::size_t locked = 1;
+        while (song(locked)->getUnlockType() != SongUnlockType::Stars) ++locked;
+        openResult(song(locked - 1), 0);
+        waitForButtons();
+        tap("Btn_NextAd");
+        watchVideo();
+        earn(1);
+        EXPECT_EQ(songs().getTotalStarsNum(), 1);
+    });
+    launch([] { EXPECT_EQ(songs().getTotalStarsNum(), 1); });
+}
+
 TEST_F(Result, TheButtonsComeBackWhateverInterruptsTheEntrance) {
     launchWithVideo([this] {
         GameData::getInstance()->setGameOverTimes(3);

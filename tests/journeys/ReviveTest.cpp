@@ -1,6 +1,5 @@
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
-#include "game/GameScene.h"
 #include "platform/AdSdk.h"
 #include "tests/journeys/RunJourney.h"
 
@@ -17,7 +16,6 @@ constexpr const char* kDial = "relive_img_progress_bg.png";
 
 class Revive : public test::RunJourney {
 protected:
-    static GameScene& scene() { return dynamic_cast<GameScene&>(*director().runningScene()); }
     static int tilesForAStar() { return song(0)->getNextStarMoreTilesNeed(0); }
 
     void launchInSong(int diamonds, const std::function<void()>& script) {
@@ -85,6 +83,16 @@ TEST_F(Revive, CountsFiveSecondsDownAndThenAsksNothing) {
         }
         EXPECT_EQ(game().sceneName(), "GameRewardScene");
         EXPECT_EQ(diamonds(), 30);
+    });
+}
+
+TEST_F(Revive, OnlyUrgesOnWhenThereIsNoStarLeftToCountTo) {
+    launchInSong(30, [this] {
+        game().autoplay(1);
+        scene().setTiles(2 * song(0)->getTilesCount());
+        missAfter(0);
+        EXPECT_TRUE(showsText(localized("game_revive_now"), kOffer));
+        EXPECT_FALSE(find("relive_icon_star.png"));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/input/Input.h"
+#include "game/GameScene.h"
 #include "game/StartSong.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/Journey.h"
@@ -14,6 +15,9 @@ namespace test {
 class RunJourney : public Journey {
 protected:
     static SongDataManager& songs() { return *SongDataManager::shared(); }
+    static GameScene& scene() {
+        return dynamic_cast<GameScene&>(*engine::director().runningScene());
+    }
     static SongData* song(std::size_t position) { return songs().getSongDataList().at(position); }
 
     void start(SongData* song, SongStart how = SongStart::Plain) {

@@ -235,6 +235,18 @@ TEST_F(Board, OtherFingersLeaveAHoldAlone) {
     EXPECT_EQ(board->getScore(), 4);
 }
 
+TEST_F(Board, AHoldThatOutlastsTheStopIsScoredBeforeTheGameOver) {
+    start({{900, {}}, {100, {}}});
+    input().touchDown(0, pointOn(awaitNext()));
+    songs().setBlockMoveSpeed(kSpeed / 10);
+    next().setY(3 * kUnit);
+    test::tap(besideOf(next()), 1);
+    EXPECT_EQ(ticksUntilGameOver(), 90);
+    EXPECT_EQ(board->getScore(), 1);
+    tick(2000);
+    EXPECT_EQ(board->getScore(), 1);
+}
+
 TEST_F(Board, AFingerRestingOnATileDoesNotReachItsNextRecord) {
     start(shortTiles(20));
     TileNode& tile = awaitNext();
