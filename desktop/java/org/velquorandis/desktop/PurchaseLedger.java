@@ -53,8 +53,10 @@ public final class PurchaseLedger {
         List<String> ids = new ArrayList<>();
         if (Files.exists(file())) {
             // Decoded leniently, so that a damaged line does not hide the others.
-            new String(Files.readAllBytes(file())).lines().filter(line -> !line.isBlank())
-                    .forEach(ids::add);
+            new String(Files.readAllBytes(file()))
+                .lines()
+                .filter(line -> !line.isBlank())
+                .forEach(ids::add);
         }
         return ids;
     }
@@ -62,7 +64,7 @@ public final class PurchaseLedger {
     private static void write(List<String> ids) throws IOException {
         Path draft = Path.of(file() + ".new");
         Files.write(draft, ids, StandardOpenOption.CREATE, StandardOpenOption.TRUNCATE_EXISTING,
-                StandardOpenOption.SYNC);
+            StandardOpenOption.SYNC);
         Files.move(draft, file(), StandardCopyOption.ATOMIC_MOVE);
     }
 }

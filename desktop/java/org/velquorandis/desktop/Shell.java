@@ -26,7 +26,7 @@ public final class Shell {
     public static native void showAd(String name, String title, String text, Answer answer);
 
     public static native void ask(String name, String title, String question, String note,
-            String yes, String no, Answer answer);
+        String yes, String no, Answer answer);
 
     public static native void showBanner(boolean visible);
 

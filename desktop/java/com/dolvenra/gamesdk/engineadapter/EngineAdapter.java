@@ -32,5 +32,5 @@ public final class EngineAdapter {
     public static native void onBannerAdImpressionNative(String text);
 
     public static native void onPaidEventNative(String platform, String source, String format,
-            String unit, String currency, double value, String precision);
+        String unit, String currency, double value, String precision);
 }

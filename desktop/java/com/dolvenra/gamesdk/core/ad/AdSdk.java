@@ -7,13 +7,13 @@ import org.velquorandis.desktop.Shell;
 /** Sample ads, drawn by the shell. Engine thread only. */
 public final class AdSdk {
     private static final AdSlot REWARD = new AdSlot("ads.rewarded",
-            EngineAdapter::onRewardAdLoadedNative, EngineAdapter::onRewardAdLoadFailedNative);
+        EngineAdapter::onRewardAdLoadedNative, EngineAdapter::onRewardAdLoadFailedNative);
     private static final AdSlot FULL = new AdSlot("ads.fullscreen",
-            EngineAdapter::onFullAdLoadedNative, EngineAdapter::onFullAdLoadFailedNative);
-    private static final AdSlot OPEN = new AdSlot("ads.open",
-            EngineAdapter::onOpenAdLoadedNative, EngineAdapter::onOpenAdLoadFailedNative);
+        EngineAdapter::onFullAdLoadedNative, EngineAdapter::onFullAdLoadFailedNative);
+    private static final AdSlot OPEN = new AdSlot(
+        "ads.open", EngineAdapter::onOpenAdLoadedNative, EngineAdapter::onOpenAdLoadFailedNative);
     private static final AdSlot BANNER = new AdSlot("ads.banner",
-            EngineAdapter::onBannerAdLoadedNative, EngineAdapter::onBannerAdLoadFailedNative);
+        EngineAdapter::onBannerAdLoadedNative, EngineAdapter::onBannerAdLoadFailedNative);
 
     private static final String SAMPLE = "This is a sample. It closes by itself.";
 
@@ -45,7 +45,7 @@ public final class AdSdk {
 
     public static void showRewardAd() {
         REWARD.show("video", "Sample video", "Watch to the end to get your reward.",
-                EngineAdapter::onRewardAdViewedNative, EngineAdapter::onRewardAdCanceledNative);
+            EngineAdapter::onRewardAdViewedNative, EngineAdapter::onRewardAdCanceledNative);
     }
 
     public static void showFullAd() {

@@ -20,8 +20,8 @@ public final class CMPSdk {
 
     public static void startGDPR() {
         Shell.ask("consent", "Your privacy", "Allow personalised ads?",
-                "This form is a sample.\nNo data leaves your computer.", "Accept", "Decline",
-                accepted -> BaseSdk.send(() -> report(accepted)));
+            "This form is a sample.\nNo data leaves your computer.", "Accept", "Decline",
+            accepted -> BaseSdk.send(() -> report(accepted)));
     }
 
     public static void updateGDPR() {
