@@ -236,8 +236,12 @@ Vec2 Monkey::aim() {
         if (!shunsLists || !isInList(node)) {
             kinds[drive::className(*node) + node->name() + node->shownImage()].push_back(node);
         }
-        for (const std::string& favourite : favourites) {
-            if (favourite == node->name() || favourite == node->shownImage()) liked.push_back(node);
+        const auto isFavourite = [&](const std::string& name) {
+            return std::ranges::count(favourites, name) > 0;
+        };
+        if (isFavourite(node->name()) || isFavourite(node->shownImage()) ||
+            (node->parent() && isFavourite(drive::className(*node->parent())))) {
+            liked.push_back(node);
         }
     }
     if (kinds.empty()) return anywhere();

@@ -18,7 +18,7 @@ public:
 
     /// Runs after every tick and event, and after every stretch of `autoplay`.
     std::function<void()> afterStep = [] {};
-    /// Names and images of the nodes that it prefers whenever it sees one.
+    /// The nodes that it prefers whenever it sees one: names, images or their parents' classes.
     std::vector<std::string> favourites;
     /// The most tiles that it gives to `autoplay` at once.
     int stamina = 0;

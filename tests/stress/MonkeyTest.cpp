@@ -90,6 +90,8 @@ protected:
     void letLoose(unsigned seed) {
         Monkey monkey(game(), seed);
         monkey.stamina = 400;
+        // The only way to the lottery, which few runs earn.
+        monkey.favourites = {"GameRewardLottery", "lottery_btn_yellow.png"};
         monkey.afterStep = [this, before = Wealth::now()]() mutable {
             const Wealth now = Wealth::now();
             const std::string objection = std::exchange(before, now).objectionTo(now);
