@@ -41,14 +41,12 @@ int inBoxes(ClaimStateEnum wanted) {
     return diamonds;
 }
 
-int inEarnedMonthBoxes() {
+int inOpenedMonthBoxes() {
     DailyManager* daily = DailyManager::getInstance();
     int diamonds = 0;
     for (int box = 0; box < DailyManager::kRewardCount; ++box) {
         const DailyRewardModel* reward = daily->getRewardItem(box);
-        if (daily->isRewardsAvailable(box) && !reward->getIsRewardRecieved()) {
-            diamonds += reward->getRewardDiamondCount();
-        }
+        if (reward->getIsRewardRecieved()) diamonds += reward->getRewardDiamondCount();
     }
     return diamonds;
 }
@@ -81,13 +79,12 @@ Wealth Wealth::now() {
     // The stored balance also holds the diamonds that are still in the air.
     const int balance =
         GameData::loadIntDataByKey("diamonds_sec", GameData::getInstance()->getDiamondNum());
-    wealth.worth = balance + held - inBoxes(ClaimStateEnum::Claimed);
+    wealth.worth = balance + held - inBoxes(ClaimStateEnum::Claimed) - inOpenedMonthBoxes();
     const int dearest = addItems(wealth);
 
     if (SdkTools::getInstance()->isAdPending()) wealth.mostGain += dearest;
     if (isShowing("store")) wealth.mostGain += std::rbegin(kPacks)->second;
     if (isShowing("SignInDialog") || isShowing("LotteryDialog")) wealth.mostGain += kMostFlownIn;
-    if (isShowing("ChallengeLayer")) wealth.mostGain += inEarnedMonthBoxes();
     if (isShowing("GameScene")) wealth.mostGain += kDiamondsByStars.back() + kChallengeDayDiamonds;
     if (isShowing("GameReliveDialog")) wealth.mostLoss = kRevivePrices.back();
     if (isShowing("PurchaseDialog")) wealth.repayable += held;

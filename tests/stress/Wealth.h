@@ -10,7 +10,7 @@ inline constexpr const char* kLedgerFile = "sandbox-purchases.txt";
 /// What the player has at one moment, and what the next tick or event may make of it.
 struct Wealth {
     /// In diamonds: the balance, the prices of the songs and themes owned, the purchases that the
-    /// store still holds and the event's unopened boxes. Buying and claiming leave it as it is.
+    /// store still holds, less the boxes opened. Buying and claiming leave it as it is.
     int worth = 0;
     /// What the screens that are open can add to it and take from it.
     int mostGain = 0;
