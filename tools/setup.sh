@@ -25,10 +25,20 @@ install_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET...]
+# Configures a build folder afresh unless that was done to the end, for this checkout where it now
+# lies, and with the present presets. A copied folder would go on building the old sources.
+configure() {
+    local preset=$1 folder=$2
+    local stamp=$folder/configured-for wanted
+    wanted="$project $(cksum <"$project/CMakePresets.json")"
+    [[ -f $folder/build.ninja && -f $stamp && $(<"$stamp") == "$wanted" ]] && return
+    rm -f "$stamp"
+    cmake -S "$project" --preset "$preset" --fresh --log-level=WARNING
+    echo "$wanted" >"$stamp"
+}
+
+# build PRESET FOLDER
 build() {
-    local preset=$1 folder=$project/$2
-    shift 2
-    [[ -f $folder/build.ninja ]] || cmake -S "$project" --preset "$preset" --log-level=WARNING
-    cmake --build "$folder" --target "${@:-all}"
+    configure "$1" "$project/$2"
+    cmake --build "$project/$2"
 }

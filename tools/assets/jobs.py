@@ -107,6 +107,7 @@ class Build:
     """Brings the outputs of a set of jobs up to date and removes those no job makes any more."""
 
     def __init__(self, folders):
+        self._folder = folders.build
         self._record = folders.work / "signatures.json"
         try:
             self._made = json.loads(self._record.read_text())
@@ -119,17 +120,28 @@ class Build:
             self._remove_orphans(jobs)
             return sum(self._run_stage(stage) for stage in _stages(jobs))
         finally:
-            self._record.parent.mkdir(parents=True, exist_ok=True)
-            self._record.write_text(json.dumps(self._made))
+            self._save()
+
+    def _save(self):
+        self._record.parent.mkdir(parents=True, exist_ok=True)
+        self._record.write_text(json.dumps(self._made))
+
+    def _key(self, output):
+        """Relative, so that a copy of the folder never removes the original's files."""
+        return str(output.relative_to(self._folder))
+
+    def _mark(self, job, signature):
+        self._made.update({self._key(output): signature for output in job.outputs})
 
     def _remove_orphans(self, jobs):
-        wanted = {str(output) for job in jobs for output in job.outputs}
+        wanted = {self._key(output) for job in jobs for output in job.outputs}
         for orphan in self._made.keys() - wanted:
-            Path(orphan).unlink(missing_ok=True)
+            (self._folder / orphan).unlink(missing_ok=True)
             del self._made[orphan]
 
     def _is_fresh(self, job, signature):
-        return all(self._made.get(str(out)) == signature and out.exists() for out in job.outputs)
+        return all(self._made.get(self._key(output)) == signature and output.exists()
+                   for output in job.outputs)
 
     def _run_stage(self, jobs):
         signed = [(job, _signature(job)) for job in jobs]
@@ -139,11 +151,14 @@ class Build:
         from concurrent.futures import ProcessPoolExecutor  # Slow to import; rarely needed.
 
         print(f"assets: building {len(stale)} of {len(jobs)}", flush=True)
+        for job, _ in stale:
+            self._mark(job, None)
+        self._save()  # A build that is killed now leaves no half-written file that counts as made.
         with ProcessPoolExecutor() as pool:
             running = [(job, signature, pool.submit(_execute, job)) for job, signature in stale]
         for job, signature, future in running:
-            mark = None if future.exception() else signature
-            self._made.update({str(output): mark for output in job.outputs})
+            if not future.exception():
+                self._mark(job, signature)
         for _, _, future in running:
             future.result()
         return len(stale)
