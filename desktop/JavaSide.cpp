@@ -42,7 +42,7 @@ std::vector<std::string> systemProperties(const Options& options) {
     properties.emplace("version", VELQUORANDIS_VERSION);
     std::vector<std::string> definitions;
     for (const auto& [key, value] : properties) {
-        definitions.push_back("-Dvelquorandis." + key + '=' + value);
+        definitions.push_back(format("-Dvelquorandis.%s=%s", key.c_str(), value.c_str()));
     }
     return definitions;
 }

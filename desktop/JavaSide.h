@@ -6,8 +6,8 @@ namespace desktop {
 
 struct Options;
 
-/// The desktop's Java side (desktop/java), running in a JVM inside this process. The JVM is never
-/// shut down and its threads are daemons, so quitting does not wait for it.
+/// The desktop's Java side (desktop/java), running in a JVM inside this process. The JVM stays
+/// until the process ends, and quitting does not wait for its threads.
 class JavaSide {
 public:
     /// Call this before the game's launch. Null, with a notice, when there is no JVM to start.

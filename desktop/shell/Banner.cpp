@@ -22,7 +22,7 @@ void showBanner(bool visible) {
 
     Node* banner = picture("shell_banner.png");
     banner->setName(kName);
-    banner->setAnchorPoint({0.5f, 0});
+    banner->setAnchorPoint(anchor::bottom);
     banner->add(label("Sample banner ad", 30), banner->center());
     director().overlay()->add(banner, {windowSize().width / 2, 0}, kBannerDepth);
 }

@@ -5,15 +5,12 @@
 using namespace engine;
 
 namespace desktop::shell {
-namespace {
 
 SpriteFrame* loadedFrame(const std::string& name) {
     spriteFrames().loadSheet(name.starts_with("shell_") ? "sheets/Shell.plist"
                                                         : "sheets/CommonRes.plist");
     return spriteFrames().require(name);
 }
-
-}  // namespace
 
 Sprite* picture(const std::string& frame) {
     return make<Sprite>(loadedFrame(frame));

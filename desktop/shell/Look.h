@@ -12,6 +12,7 @@ namespace desktop::shell {
 enum Depth { kBannerDepth, kSheetDepth, kToastDepth };
 
 /// A frame of the shell's own sheet or of the game's common one, which are loaded as needed.
+engine::SpriteFrame* loadedFrame(const std::string& name);
 engine::Sprite* picture(const std::string& frame);
 /// The same, stretched in its middle.
 engine::NineSliceSprite* panel(const std::string& frame, engine::Size size);

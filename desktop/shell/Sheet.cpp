@@ -5,6 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/input/InputListener.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
 #include "platform/OneShot.h"
 
 using namespace engine;
@@ -41,17 +42,8 @@ void Sheet::addTitleBar(const std::string& title) {
 
 Widget* Sheet::addButton(const std::string& role, const std::string& frame, Vec2 position,
                          bool yes) {
-    Node* face = picture(frame);
-    auto* button = make<Widget>();
+    auto* button = make<Button>(loadedFrame(frame), [this, yes](Widget*) { close(yes); });
     button->setName(name() + '_' + role);
-    button->setSize({face->width() + 20, face->height() + 20});
-    button->add(face, button->center());
-    button->setTouchEnabled(true);
-    button->setTouchCallback([this, yes](Widget* pressed, Widget::TouchPhase phase) {
-        using enum Widget::TouchPhase;
-        pressed->setScale(phase == Began || phase == Moved ? 0.95f : 1.0f);
-        if (phase == Ended) close(yes);
-    });
     return m_card->add(button, position);
 }
 

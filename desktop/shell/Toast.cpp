@@ -40,7 +40,7 @@ void showToast(const std::string& text) {
     Label* message = fittedLabel(text);
     Node* toast = panel("shell_toast.png", {message->width() + 64, message->height() + 32});
     toast->setName(kName);
-    toast->setAnchorPoint({0.5f, 0});
+    toast->setAnchorPoint(anchor::bottom);
     toast->setCascadesOpacity(true);
     toast->setOpacity(0);
     toast->add(message, toast->center());

@@ -6,7 +6,7 @@
 namespace engine {
 
 void ActionRunner::add(Node& node, Action action, int tag) {
-    m_entries.push_back(std::make_unique<Entry>(&node, std::move(action), tag));
+    m_entries.push_back(std::make_unique<Entry>(Entry{&node, std::move(action), tag}));
 }
 
 void ActionRunner::stop(const Node& node, int tag) {

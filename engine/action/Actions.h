@@ -31,8 +31,6 @@ Action blink(float seconds, int times);
 Action progressTo(float seconds, float percent);
 /// For a `Sprite`: shows the frames in turn, skipping null ones, and stays on the last.
 Action animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame);
-/// Calls `apply` on every tick with the progress from 0 to 1.
-Action tween(float seconds, std::function<void(float)> apply, Ease ease = Ease::Linear);
 
 // At once.
 Action call(std::function<void()> function);

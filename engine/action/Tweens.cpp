@@ -151,11 +151,6 @@ Action animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame) {
     });
 }
 
-Action tween(float seconds, std::function<void(float)> apply, Ease ease) {
-    const auto step = [apply = std::move(apply)](Node&, float t) { apply(t); };
-    return overTime(seconds, step, ease);
-}
-
 Action call(std::function<void()> function) {
     return atOnce([function = std::move(function)](Node&) { function(); });
 }

@@ -23,7 +23,6 @@ public:
     void setTickSeconds(float seconds) { m_tickSeconds = seconds; }
     std::uint64_t tickCount() const { return m_ticks; }
 
-    bool showsStatistics() const { return m_statistics != nullptr; }
     void setShowsStatistics(bool shows);
 
     Scene* runningScene() const { return m_scene; }

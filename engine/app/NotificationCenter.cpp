@@ -15,7 +15,8 @@ struct NotificationCenter::Observer {
 
 void NotificationCenter::observe(const void* owner, std::string_view name, Handler handler) {
     removeObserver(owner, name);
-    m_observers.push_back(std::make_shared<Observer>(owner, std::string(name), std::move(handler)));
+    m_observers.push_back(
+        std::make_shared<Observer>(Observer{owner, std::string(name), std::move(handler)}));
 }
 
 void NotificationCenter::removeObserver(const void* owner, std::string_view name) {

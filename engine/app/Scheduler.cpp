@@ -51,8 +51,8 @@ void Scheduler::schedule(const void* owner, std::string_view key, Timing timing,
         return;
     }
     const float wait = timing.delay > 0 ? timing.delay : timing.interval;
-    m_timers.push_back(
-        std::make_shared<Timer>(owner, std::string(key), gate, timing, std::move(shared), wait));
+    m_timers.push_back(std::make_shared<Timer>(
+        Timer{owner, std::string(key), gate, timing, std::move(shared), wait}));
 }
 
 void Scheduler::scheduleOnce(const void* owner, std::string_view key, float delay,

@@ -75,11 +75,11 @@ void Mixer::unload(const std::string& path) {
     if (m_voices) m_voices->dropEnded();
 }
 
-SoundId Mixer::play(const std::string& path, bool loop, float volume) {
+SoundId Mixer::play(const std::string& path, bool loop) {
     // Waiting for the decoder's thread would make the sound late by at least a tick.
     if (!m_sounds.contains(path)) keep(path, decodeMp3(files::fullPath(path)));
     const auto sound = m_sounds.find(path);
-    return sound == m_sounds.end() ? kNoSound : m_voices->play(sound->second, loop, volume);
+    return sound == m_sounds.end() ? kNoSound : m_voices->play(sound->second, loop);
 }
 
 void Mixer::stop(SoundId id) {

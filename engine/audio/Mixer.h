@@ -44,7 +44,7 @@ public:
     void unload(const std::string& path);
 
     /// Ids are positive; `kNoSound` when the file cannot be played.
-    SoundId play(const std::string& path, bool loop = false, float volume = 1);
+    SoundId play(const std::string& path, bool loop = false);
     /// Does nothing for a sound that has ended.
     void stop(SoundId id);
     /// Holds the sounds that are playing now where they are.

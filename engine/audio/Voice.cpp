@@ -11,13 +11,13 @@ constexpr float kMonoGain = 1 / 0.596f;
 
 }  // namespace
 
-Voice::Voice(SoundId id, std::shared_ptr<SoundBuffer> sound, bool loop, float volume)
+Voice::Voice(SoundId id, std::shared_ptr<SoundBuffer> sound, bool loop)
     : m_id(id), m_sound(std::move(sound)), m_loops(loop) {
     alGenSources(1, &m_source);
     alSourcei(m_source, AL_BUFFER, static_cast<ALint>(m_sound->handle()));
     alSourcei(m_source, AL_LOOPING, loop);
     alSourcef(m_source, AL_MAX_GAIN, kMonoGain);
-    alSourcef(m_source, AL_GAIN, m_sound->isMono() ? volume * kMonoGain : volume);
+    alSourcef(m_source, AL_GAIN, m_sound->isMono() ? kMonoGain : 1);
     // Stereo goes straight to left and right, not through virtual loudspeakers.
     alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcePlay(m_source);

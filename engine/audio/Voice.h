@@ -10,7 +10,7 @@ namespace engine {
 /// One playing of a sound, from the voice's construction to the sound's end or the voice's.
 class Voice {
 public:
-    Voice(SoundId id, std::shared_ptr<SoundBuffer> sound, bool loop, float volume);
+    Voice(SoundId id, std::shared_ptr<SoundBuffer> sound, bool loop);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

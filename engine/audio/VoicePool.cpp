@@ -48,9 +48,9 @@ void VoicePool::render(std::span<float> samples) {
     for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
 }
 
-SoundId VoicePool::play(std::shared_ptr<SoundBuffer> sound, bool loop, float volume) {
+SoundId VoicePool::play(std::shared_ptr<SoundBuffer> sound, bool loop) {
     if (dropEnded() == Mixer::kMaxVoices) dropOldest();
-    return m_voices.emplace_back(++m_lastId, std::move(sound), loop, volume).id();
+    return m_voices.emplace_back(++m_lastId, std::move(sound), loop).id();
 }
 
 void VoicePool::stop(SoundId id) {

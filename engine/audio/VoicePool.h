@@ -23,7 +23,7 @@ public:
     /// The one operation that another thread may call.
     void render(std::span<float> samples);
 
-    SoundId play(std::shared_ptr<SoundBuffer> sound, bool loop, float volume);
+    SoundId play(std::shared_ptr<SoundBuffer> sound, bool loop);
     void stop(SoundId id);
     void pause();
     void resume();

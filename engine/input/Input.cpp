@@ -14,7 +14,7 @@ bool Input::Target::isLive() const {
 void Input::touchDown(int id, Vec2 location) {
     lift(id, &InputListener::onTouchCancelled);
     director().handleEvent([&] {
-        const Touch touch{id, location, location, location};
+        const Touch touch{id, location, location};
         m_fingers.push_back({touch, {}});
         Ref<Node> swallower;
         for (const Target& target : targets()) {
@@ -30,7 +30,7 @@ void Input::touchDown(int id, Vec2 location) {
 void Input::touchMove(int id, Vec2 location) {
     Finger* finger = find(id);
     if (!finger || finger->touch.location == location) return;
-    finger->touch.previous = std::exchange(finger->touch.location, location);
+    finger->touch.location = location;
     director().handleEvent([&] {
         const Finger before = *finger;
         for (const Target& target : before.claimants) {

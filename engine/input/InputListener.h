@@ -11,7 +11,6 @@ namespace engine {
 struct Touch {
     int id = 0;
     Vec2 location;
-    Vec2 previous;
     Vec2 start;
 };
 

@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-JavaVM* runningVm = nullptr;
+JavaVM* g_runningVm = nullptr;
 /// Set by whoever begins to end the process, the host or Java.
-std::atomic<bool> exiting;
-std::binary_semaphore halted{0};
+std::atomic<bool> g_exiting;
+std::binary_semaphore g_halted{0};
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -69,8 +69,8 @@ std::vector<std::string> commandLine(const EmbeddedJvm::Options& options) {
 
 /// The JVM calls this with all of its threads stopped, and ends the process if it returns.
 void onVmExit(jint) {
-    if (!exiting.exchange(true)) return;
-    halted.release();
+    if (!g_exiting.exchange(true)) return;
+    g_halted.release();
     for (;;) pause();
 }
 
@@ -83,12 +83,12 @@ void callHalt() {
 /// Stops the JVM's threads before the libraries that they run in are torn down. DestroyJavaVM
 /// would do, but it waits without end for any Java thread that is not a daemon.
 void haltVm() {
-    if (exiting.exchange(true)) return;
+    if (g_exiting.exchange(true)) return;
     setCallObserver({});
-    setVm(runningVm);
-    runningVm->DetachCurrentThread();
+    setVm(g_runningVm);
+    g_runningVm->DetachCurrentThread();
     std::thread(callHalt).detach();
-    halted.try_acquire_for(std::chrono::seconds(2));
+    g_halted.try_acquire_for(std::chrono::seconds(2));
     setVm(nullptr);
 }
 
@@ -114,16 +114,16 @@ std::vector<std::string> EmbeddedJvm::installedHomes() {
 }
 
 bool EmbeddedJvm::start(const Options& options) {
-    if (void* library = runningVm ? nullptr : loadLibrary(options.homes)) {
+    if (void* library = g_runningVm ? nullptr : loadLibrary(options.homes)) {
         // The JVM adopts the user's locale, which would turn the host's decimal points to commas.
         const std::string locale = std::setlocale(LC_ALL, nullptr);
-        runningVm = createVm(library, commandLine(options));
+        g_runningVm = createVm(library, commandLine(options));
         std::setlocale(LC_ALL, locale.c_str());
-        if (runningVm) std::atexit(haltVm);
+        if (g_runningVm) std::atexit(haltVm);
     }
-    if (!runningVm) log::info("No Java runtime could be started; running without the Java side.");
-    setVm(runningVm);
-    return runningVm != nullptr;
+    if (!g_runningVm) log::info("No Java runtime could be started; running without the Java side.");
+    setVm(g_runningVm);
+    return g_runningVm != nullptr;
 }
 
 }  // namespace engine::java

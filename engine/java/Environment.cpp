@@ -5,22 +5,22 @@
 namespace engine::java {
 namespace {
 
-std::atomic<JavaVM*> currentVm;
+std::atomic<JavaVM*> g_vm;
 
 struct Attachment {
     ~Attachment() {
-        if (JavaVM* vm = currentVm) vm->DetachCurrentThread();
+        if (JavaVM* vm = g_vm) vm->DetachCurrentThread();
     }
 };
 
 }  // namespace
 
 void setVm(JavaVM* vm) {
-    currentVm = vm;
+    g_vm = vm;
 }
 
 JNIEnv* environment() {
-    JavaVM* vm = currentVm;
+    JavaVM* vm = g_vm;
     void* env = nullptr;
     if (vm && vm->GetEnv(&env, kJniVersion) == JNI_EDETACHED &&
         vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {

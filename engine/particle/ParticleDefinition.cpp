@@ -67,7 +67,7 @@ void readEmission(Reader& in, ParticleDefinition& d) {
 void readMotion(Reader& in, ParticleDefinition& d) {
     d.angle = in.varying("angle", d.angle);
     d.speed = in.varying("speed", d.speed);
-    d.gravity = {in.number("gravityX", 0), in.number("gravityY", 0)};
+    d.gravity = {0, in.number("gravityY", 0)};
     d.drag = in.number("drag", d.drag, 0);
     d.rotation = in.varying("rotation", d.rotation);
     d.spin = in.varying("spin", d.spin);

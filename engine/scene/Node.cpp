@@ -168,8 +168,9 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
     const DrawState below{state.transform, state.childOpacity};
     auto child = m_children.begin();
-    for (; child != m_children.end() && (*child)->m_z < 0; ++child)
+    for (; child != m_children.end() && (*child)->m_z < 0; ++child) {
         (*child)->visit(renderer, below);
+    }
     draw(renderer, state);
     for (; child != m_children.end(); ++child) (*child)->visit(renderer, below);
 }

@@ -74,7 +74,6 @@ public:
     virtual void setPosition(Vec2 position) { m_position = position; }
     void setX(float x) { setPosition({x, m_position.y}); }
     void setY(float y) { setPosition({m_position.x, y}); }
-    Vec2 anchorPoint() const { return m_anchor; }
     virtual void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
     Size size() const { return m_size; }
     float width() const { return m_size.width; }

@@ -109,10 +109,4 @@ bool removeFolder(const std::string& path) {
     return !error;
 }
 
-bool rename(const std::string& from, const std::string& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
-}
-
 }  // namespace engine::files

@@ -29,6 +29,5 @@ bool createFolder(const std::string& path);
 bool removeFile(const std::string& path);
 /// With everything in it.
 bool removeFolder(const std::string& path);
-bool rename(const std::string& from, const std::string& to);
 
 }  // namespace engine::files

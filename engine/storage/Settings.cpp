@@ -58,8 +58,9 @@ void Settings::close() {
 void Settings::setTroubleHandler(std::function<void(const std::string&)> handler) {
     m_troubleHandler = std::move(handler);
     if (!m_troubleHandler) return;
-    for (const std::string& sentence : std::exchange(m_untoldTrouble, {}))
+    for (const std::string& sentence : std::exchange(m_untoldTrouble, {})) {
         m_troubleHandler(sentence);
+    }
 }
 
 template <class T>

@@ -168,8 +168,9 @@ int SettingsFile::read(SettingValues& values) {
     std::string tables;
     if (const int error = ask(m_database, "PRAGMA integrity_check", health)) return error;
     if (health != "ok") return SQLITE_CORRUPT;
-    if (const int error = ask(m_database, "SELECT count(*) FROM sqlite_schema", tables))
+    if (const int error = ask(m_database, "SELECT count(*) FROM sqlite_schema", tables)) {
         return error;
+    }
     return tables == "0" ? SQLITE_OK : readRows(m_database, values);
 }
 

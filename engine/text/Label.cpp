@@ -10,10 +10,8 @@
 namespace engine {
 namespace {
 
-std::string& fallbackFont() {
-    static std::string file = "fonts/AllType.ttf";
-    return file;
-}
+/// Draws a text for which a bitmap font lacks a character.
+constexpr const char* kFallbackFont = "fonts/AllType.ttf";
 
 /// The screen's pixels for each point of a node's space.
 float pixelsPerPoint(const Transform& toWorld) {
@@ -49,10 +47,6 @@ Label* Label::withCharacterMap(const std::string& text, const std::string& image
     label->setFont(fonts::characterMap(image, glyphSize, first), 0);
     label->setText(text);
     return label;
-}
-
-void Label::setFallbackFont(const std::string& file) {
-    fallbackFont() = file;
 }
 
 void Label::setBitmapFont(const std::string& file, float fontSize) {
@@ -105,7 +99,7 @@ void Label::setExtraKerning(float points) {
 
 Font* Label::fontForText() const {
     if (!m_bitmapFont || m_bitmapFont->canDraw(m_characters)) return m_font;
-    Font* fallback = fonts::system(fallbackFont());
+    Font* fallback = fonts::system(kFallbackFont);
     return fallback ? fallback : m_font;
 }
 

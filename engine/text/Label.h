@@ -25,10 +25,6 @@ public:
     static Label* withCharacterMap(const std::string& text, const std::string& image,
                                    Size glyphSize, char first);
 
-    /// The system font that draws a text for which a bitmap font lacks a character;
-    /// "fonts/AllType.ttf" at first.
-    static void setFallbackFont(const std::string& file);
-
     void setBitmapFont(const std::string& file, float fontSize);
     void setSystemFont(const std::string& file, float fontSize);
     float fontSize() const { return m_style.fontSize; }

@@ -7,17 +7,10 @@ constexpr float kPressedScale = 0.95f;
 
 }  // namespace
 
-Button::Button(const std::string& frameName, Label* title, ClickCallback onClick)
-    : ImageView(frameName, TextureKind::Frame), m_title(title) {
+Button::Button(SpriteFrame* picture, ClickCallback onClick) {
+    setPicture(picture);
     setTouchEnabled(true);
     setClickCallback(std::move(onClick));
-}
-
-void Button::draw(Renderer& renderer, const DrawState& state) {
-    ImageView::draw(renderer, state);
-    if (!m_title) return;
-    m_title->setPosition(center());
-    m_title->visit(renderer, state);
 }
 
 // Only the picture shrinks, so that the edge does not slip from under the finger and the node's

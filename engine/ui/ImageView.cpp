@@ -26,11 +26,6 @@ Size ImageView::textureSize() const {
     return m_picture ? m_picture->frame()->size() : Size{};
 }
 
-void ImageView::setAdaptsSize(bool adapts) {
-    m_adaptsSize = adapts;
-    if (adapts) Widget::setSize(textureSize());
-}
-
 void ImageView::setCapInsets(Rect insets) {
     m_capInsets = insets;
     if (m_picture) makeSprite(m_picture->frame());

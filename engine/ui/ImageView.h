@@ -14,7 +14,7 @@ enum class TextureKind { File, Frame };
 /// Null, with a warning, for a missing picture.
 SpriteFrame* loadPicture(const std::string& name, TextureKind kind);
 
-/// A widget that shows a picture.
+/// A widget that shows a picture, whose size it takes until it is given another.
 class ImageView : public Widget {
 public:
     ImageView() = default;
@@ -26,8 +26,6 @@ public:
     void setPicture(SpriteFrame* frame);
     /// The picture's own size.
     Size textureSize() const;
-    /// Whether it takes the size of each picture that it loads: on until `setSize` is called.
-    void setAdaptsSize(bool adapts);
     /// Makes it nine-slice.
     void setCapInsets(Rect insets);
 

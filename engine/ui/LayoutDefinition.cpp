@@ -57,8 +57,7 @@ private:
                optional(json, "relativePosition", node.relativePosition) &&
                optional(json, "size", node.size) &&
                optional(json, "relativeSize", node.relativeSize) &&
-               optional(json, "rotation", node.rotation) &&
-               (!json.HasMember("scale") || readScale(json["scale"], node.scale));
+               optional(json, "rotation", node.rotation) && optional(json, "scale", node.scale);
     }
 
     bool readLook(const Json& json, NodeDefinition& node) {
@@ -69,12 +68,7 @@ private:
     bool readContent(const Json& json, NodeDefinition& node) {
         return optional(json, "frame", node.frame) && optional(json, "file", node.file) &&
                optional(json, "insets", node.insets) && optional(json, "text", node.text) &&
-               optional(json, "fontSize", node.fontSize) && optional(json, "align", node.align) &&
-               optional(json, "percent", node.percent);
-    }
-
-    bool readScale(const Json& json, Vec2& scale) {
-        return read(json, scale) || (read(json, scale.x) && read(json, scale.y));
+               optional(json, "fontSize", node.fontSize) && optional(json, "percent", node.percent);
     }
 
     bool read(const Json& json, Timeline& timeline) {
@@ -98,28 +92,17 @@ private:
         return readName<NodeType>(json, type,
                                   {{"node", Node},
                                    {"sprite", Sprite},
-                                   {"particles", Particles},
                                    {"image", Image},
                                    {"text", Text},
                                    {"bar", Bar},
                                    {"panel", Panel}});
     }
 
-    bool read(const Json& json, HAlign& align) {
-        using enum HAlign;
-        return readName<HAlign>(json, align,
-                                {{"left", Left}, {"center", Center}, {"right", Right}});
-    }
-
     bool read(const Json& json, Property& property) {
         using enum Property;
-        return readName<Property>(json, property,
-                                  {{"x", X},
-                                   {"y", Y},
-                                   {"scale", Scale},
-                                   {"rotation", Rotation},
-                                   {"opacity", Opacity},
-                                   {"visible", Visible}});
+        return readName<Property>(
+            json, property,
+            {{"x", X}, {"y", Y}, {"scale", Scale}, {"rotation", Rotation}, {"opacity", Opacity}});
     }
 
     bool read(const Json& json, Ease& ease) {

@@ -7,12 +7,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/text/TextStyle.h"
 #include "engine/ui/Timeline.h"
 
 namespace engine::layout {
 
-enum class NodeType { Node, Sprite, Particles, Image, Text, Bar, Panel };
+enum class NodeType { Node, Sprite, Image, Text, Bar, Panel };
 
 /// One node of a layout file; docs/assets.md explains the keys.
 struct NodeDefinition {
@@ -28,7 +27,7 @@ struct NodeDefinition {
     Vec2 relativePosition;
     std::optional<Vec2> size;
     std::optional<Vec2> relativeSize;
-    Vec2 scale{1, 1};
+    float scale = 1;
     std::string frame;
     std::string file;
     std::optional<Rect> insets;
@@ -36,7 +35,6 @@ struct NodeDefinition {
     bool clips = false;
     std::string text;
     float fontSize = 0;
-    HAlign align = HAlign::Center;
     float percent = 100;
     std::vector<NodeDefinition> children;
 };

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
-#include "engine/particle/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/ImageView.h"
@@ -34,13 +33,6 @@ SpriteFrame* pictureOf(const NodeDefinition& definition) {
     return definition.file.empty() ? nullptr : loadPicture(definition.file, TextureKind::File);
 }
 
-Node* makeParticles(const NodeDefinition& definition) {
-    Node* node = ParticleSystem::fromFile(definition.file);
-    if (!node) node = make<Node>();
-    node->setAnchorPoint(anchor::middle);
-    return node;
-}
-
 Node* makeImage(const NodeDefinition& definition) {
     auto* image = make<ImageView>();
     if (definition.insets) image->setCapInsets(*definition.insets);
@@ -50,7 +42,7 @@ Node* makeImage(const NodeDefinition& definition) {
 
 Node* makeText(const NodeDefinition& definition) {
     auto* label = Label::withBitmapFont(definition.text, kTextFont, definition.fontSize);
-    label->setAlignment(definition.align, VAlign::Center);
+    label->setAlignment(HAlign::Center, VAlign::Center);
     return make<Text>(label);
 }
 
@@ -63,7 +55,6 @@ Node* makeBar(const NodeDefinition& definition) {
 Node* makeNode(const NodeDefinition& definition) {
     switch (definition.type) {
         case NodeType::Sprite: return make<Sprite>(pictureOf(definition));
-        case NodeType::Particles: return makeParticles(definition);
         case NodeType::Image: return makeImage(definition);
         case NodeType::Text: return makeText(definition);
         case NodeType::Bar: return makeBar(definition);
@@ -85,7 +76,7 @@ void configure(Node& node, const NodeDefinition& definition, Size parentSize) {
     node.setZOrder(definition.z);
     node.setPosition(definition.position + parentSize.at(definition.relativePosition));
     if (definition.anchor) node.setAnchorPoint(*definition.anchor);
-    node.setScale(definition.scale.x, definition.scale.y);
+    node.setScale(definition.scale);
     node.setRotation(definition.rotation);
     node.setVisible(definition.visible);
     node.setOpacity(definition.opacity);

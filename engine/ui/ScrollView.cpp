@@ -71,15 +71,6 @@ void ScrollView::setContentOffset(Vec2 offset) {
     placeContent();
 }
 
-void ScrollView::setScrollCallback(std::function<void(ScrollView&)> callback) {
-    m_callback = std::move(callback);
-}
-
-void ScrollView::reportScroll() {
-    // A copy, since the callback may replace itself.
-    if (const auto callback = m_callback) callback(*this);
-}
-
 void ScrollView::onEnter() {
     scheduleEachTick("scroll", [this](float seconds) { step(seconds); });
 }

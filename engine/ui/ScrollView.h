@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/input/InputListener.h"
@@ -33,8 +32,6 @@ public:
 
     /// Whether a finger is dragging it.
     bool isDragging() const { return m_dragging; }
-    /// Called whenever it has scrolled, and once more when a drag is over or it leaves the scene.
-    void setScrollCallback(std::function<void(ScrollView&)> callback);
 
     void setSize(Size size) override;
 
@@ -47,7 +44,8 @@ protected:
 
     /// Follows every change of the content's place or of either size.
     virtual void onContentMoved() {}
-    virtual void reportScroll();
+    /// Called whenever it has scrolled, and once more when a drag is over or it leaves the scene.
+    virtual void reportScroll() {}
 
     void onEnter() override;
     void onExit() override;
@@ -70,7 +68,6 @@ private:
     ScrollDirection m_direction;
     Ref<Node> m_content;
     InputListener* m_listener = nullptr;
-    std::function<void(ScrollView&)> m_callback;
     ScrollMotion m_motion;
     VelocityTracker m_tracker;
     std::optional<int> m_finger;

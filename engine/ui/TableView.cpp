@@ -60,7 +60,6 @@ void TableView::reportScroll() {
     if (rowCount() == 0 && !m_reportedDrag) return;
     m_reportedDrag = isDragging();
     m_source.onTableScrolled(*this);
-    ScrollView::reportScroll();
 }
 
 Rect TableView::boxOf(int index) const {

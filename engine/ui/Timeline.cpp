@@ -15,7 +15,7 @@ float valueAt(const Track& track, float time) {
     const auto next = std::ranges::upper_bound(track.keys, time, {}, &Key::time);
     if (next == track.keys.begin()) return next->value;
     const Key& last = *(next - 1);
-    if (next == track.keys.end() || track.property == Property::Visible) return last.value;
+    if (next == track.keys.end()) return last.value;
     const float progress = (time - last.time) / (next->time - last.time);
     return std::lerp(last.value, next->value, eased(next->ease, progress));
 }
@@ -27,7 +27,6 @@ void assign(Node& node, Property property, float value) {
         case Property::Scale: return node.setScale(value);
         case Property::Rotation: return node.setRotation(value);
         case Property::Opacity: return node.setOpacity(std::clamp(std::lround(value), 0L, 255L));
-        case Property::Visible: return node.setVisible(value != 0);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine::layout {
 
-enum class Property { X, Y, Scale, Rotation, Opacity, Visible };
+enum class Property { X, Y, Scale, Rotation, Opacity };
 
 struct Key {
     float time = 0;

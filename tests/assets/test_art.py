@@ -156,6 +156,14 @@ class ArtTest(unittest.TestCase):
         with self.assertRaisesRegex(AssetError, "Screen.json.*cart.png"):
             self.build()
 
+    def test_a_copied_build_folder_leaves_the_original_alone(self):
+        self.build()
+        first = self.built_files()
+        copy = Folders(self.folders.source, self.folders.build.with_name("copy"))
+        shutil.copytree(self.folders.build, copy.build)
+        Build(copy).run(art.jobs(copy))
+        self.assertEqual(self.built_files(), first)
+
 
 if __name__ == "__main__":
     unittest.main()

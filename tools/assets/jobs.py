@@ -126,22 +126,19 @@ class Build:
         self._record.parent.mkdir(parents=True, exist_ok=True)
         self._record.write_text(json.dumps(self._made))
 
-    def _key(self, output):
-        """Relative, so that a copy of the folder never removes the original's files."""
-        return str(output.relative_to(self._folder))
-
     def _mark(self, job, signature):
-        self._made.update({self._key(output): signature for output in job.outputs})
+        self._made.update({str(output): signature for output in job.outputs})
 
     def _remove_orphans(self, jobs):
-        wanted = {self._key(output) for job in jobs for output in job.outputs}
+        wanted = {str(output) for job in jobs for output in job.outputs}
         for orphan in self._made.keys() - wanted:
-            (self._folder / orphan).unlink(missing_ok=True)
+            # The record of a copied folder names the original's files.
+            if Path(orphan).is_relative_to(self._folder):
+                Path(orphan).unlink(missing_ok=True)
             del self._made[orphan]
 
     def _is_fresh(self, job, signature):
-        return all(self._made.get(self._key(output)) == signature and output.exists()
-                   for output in job.outputs)
+        return all(self._made.get(str(out)) == signature and out.exists() for out in job.outputs)
 
     def _run_stage(self, jobs):
         signed = [(job, _signature(job)) for job in jobs]

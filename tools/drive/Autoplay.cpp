@@ -62,7 +62,7 @@ private:
     /// False when the tile did not answer, as under a dialog.
     bool press(TileNode& tile) {
         const Vec2 point = tile.toWorld({tile.width() / 2, unit() / 4});
-        const Finger& finger = m_fingers.emplace_back(m_nextFinger++, point, &tile);
+        const Finger& finger = m_fingers.emplace_back(Finger{m_nextFinger++, point, &tile});
         input().touchDown(finger.id, finger.point);
         liftFinishedFingers();
         return tile.getIsPlayed();

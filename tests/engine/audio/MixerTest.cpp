@@ -125,12 +125,12 @@ TEST_F(MixerTest, ASoundStartsInTheNextBufferWhetherPreloadedOrNot) {
     EXPECT_THAT(results, ElementsAre(true, true));
 }
 
-TEST_F(MixerTest, KeepsPitchSideAndVolume) {
-    mixer().play(encodeTone("left.mp3", 24000, 2), false, 0.5f);
+TEST_F(MixerTest, KeepsPitchSideAndLevel) {
+    mixer().play(encodeTone("left.mp3", 24000, 2));
     hear(kBuffer);
     const Samples left = hear(2000);
     EXPECT_GT(purity(left), 0.999);
-    EXPECT_NEAR(peak(left), 0.38f, 0.03f);
+    EXPECT_NEAR(peak(left), 0.76f, 0.04f);
     EXPECT_LT(peak(hear(2000, 1)), 0.001f);
     hear(kRate);
 

@@ -79,7 +79,7 @@ TEST_F(Particles, MoveGrowAndTurnAsDefined) {
     const std::pair<Numbers, Rect> afterOneSecond[] = {
         {{{"speed", 30}}, {45, 75, 10, 10}},
         {{{"speed", 30}, {"angle", 180}, {"offsetY", -20}}, {15, 25, 10, 10}},
-        {{{"gravityX", 20}, {"gravityY", -60}}, {55, 15, 10, 10}},
+        {{{"gravityY", -60}}, {45, 15, 10, 10}},
         {{{"speed", 63.3}, {"angle", 0}, {"drag", 1}}, {85, 45, 10, 10}},
         {{{"endScale", 3}}, {40, 40, 20, 20}},
         {{{"size", 29}, {"rotation", 15}, {"spin", 30}}, {30, 30, 40, 40}}};

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 #include "tests/engine/text/FontFixtures.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/DrawingTest.h"
@@ -27,11 +28,12 @@ MATCHER_P2(IsNear, box, tolerance,
 class LabelTest : public DrawingTest {
 protected:
     LabelTest() : DrawingTest({320, 240}) {
+        files::setAssetsFolder(folder.path());
+        files::createFolder(folder.path("fonts"));
         std::filesystem::create_symlink(kNoto + "NotoSans-Bold.ttf", outlineFont);
         std::filesystem::create_symlink(kNoto + "NotoSansArabic-Bold.ttf", folder.path("ar.ttf"));
-        folder.write("text.fallbacks",
-                     "ar.ttf\n" + kNoto + "NotoSansDevanagari-Bold.ttf\n" + kChinese + "\n");
-        Label::setFallbackFont(outlineFont);
+        folder.write("fonts/AllType.fallbacks",
+                     "../ar.ttf\n" + kNoto + "NotoSansDevanagari-Bold.ttf\n" + kChinese + "\n");
     }
 
     Label* blocks(const std::string& text) { return Label::withBitmapFont(text, blockFont, 0); }
@@ -55,7 +57,7 @@ protected:
 
     TemporaryFolder folder;
     std::string blockFont = writeBlockFont(folder, "blocks.fnt");
-    std::string outlineFont = folder.path("text.ttf");
+    std::string outlineFont = folder.path("fonts/AllType.ttf");
 };
 
 TEST_F(LabelTest, HasItsSizeAtOnceAfterEverySetter) {

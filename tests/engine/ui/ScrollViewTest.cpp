@@ -11,6 +11,14 @@ using testing::ElementsAre;
 
 namespace {
 
+struct ReportingView : ScrollView {
+    using ScrollView::ScrollView;
+    void reportScroll() override {
+        if (onReport) onReport(*this);
+    }
+    std::function<void(ScrollView&)> onReport;
+};
+
 /// A view of 400 by 600 at the window's origin onto 5000 points, all covered by one button.
 class ScrollViewTest : public testing::Test {
 protected:
@@ -27,15 +35,15 @@ protected:
     ~ScrollViewTest() override { runScene(); }
 
     void recordReports() {
-        view->setScrollCallback([this](ScrollView& scrolled) {
+        view->onReport = [this](ScrollView& scrolled) {
             events.push_back(scrolled.isDragging() ? "dragging" : "free");
-        });
+        };
     }
 
     float scrolled() const { return view->contentOffset().y + 4400; }
     void scrollTo(float distance) { view->setContentOffset({0, distance - 4400}); }
 
-    Ref<ScrollView> view = make<ScrollView>(Size{400, 600});
+    Ref<ReportingView> view = make<ReportingView>(Size{400, 600});
     Ref<Panel> button = make<Panel>();
     std::vector<std::string> events;
 };
@@ -178,15 +186,11 @@ TEST_F(ScrollViewTest, TakesNoInputOutsideItsBoxOrWhileHidden) {
     EXPECT_THAT(events, ElementsAre());
 }
 
-TEST_F(ScrollViewTest, ItsCallbackMayDropItselfAndTheView) {
-    view->setScrollCallback([this, event = std::string(40, 'x')](ScrollView& scrolled) {
-        scrolled.setScrollCallback({});
-        scrolled.removeFromParent();
-        events = {event};
-    });
+TEST_F(ScrollViewTest, AReportMayRemoveTheView) {
+    view->onReport = [](ScrollView& scrolled) { scrolled.removeFromParent(); };
     view = nullptr;
     swipe({200, 100}, {0, 30}, 5);
-    EXPECT_THAT(events, ElementsAre(std::string(40, 'x')));
+    EXPECT_TRUE(director().runningScene()->children().empty());
 }
 
 TEST_F(ScrollViewTest, ACancelledPressMayRemoveTheView) {

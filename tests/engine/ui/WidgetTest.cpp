@@ -165,10 +165,9 @@ TEST_F(WidgetTest, ATextFollowsItsLabelUntilItsSizeBoxesIt) {
     EXPECT_TRUE(text->children().empty());
 }
 
-TEST_F(WidgetTest, AButtonShowsItsTitleAndShrinksWhileTheFingerIsOnIt) {
-    auto* button = make<Button>("absent.png", blocks("A"), [&](Widget*) { events = {"click"}; });
-    takeWarnings("absent.png");
-    scene()->add(button, {150, 100})->setPicture(solidFrame({200, 80}, kBlue));
+TEST_F(WidgetTest, AButtonShrinksWhileTheFingerIsOnIt) {
+    auto* button = make<Button>(solidFrame({200, 80}, kBlue), [&](Widget*) { events = {"click"}; });
+    scene()->add(button, {150, 100});
     const auto widthWithFingerAt = [&](Vec2 point) {
         input().touchMove(0, point);
         draw();
@@ -176,7 +175,6 @@ TEST_F(WidgetTest, AButtonShowsItsTitleAndShrinksWhileTheFingerIsOnIt) {
     };
     input().touchDown(0, {52, 100});
     EXPECT_EQ(widthWithFingerAt({52, 100}), 190);
-    EXPECT_THAT(pixelAt({150, 100}), looksLike(kWhite));
     EXPECT_EQ(widthWithFingerAt({10, 100}), 200);
     input().touchUp(0, {52, 100});
     EXPECT_THAT(events, ElementsAre("click"));

@@ -8,21 +8,19 @@ from . import schema, sheets
 from .schema import flag, integer, list_of, number, numbers, one_of, record, require, text
 
 ALWAYS_LOADED = ("CommonRes.plist", "GameScene.plist", "HomeLayer.plist")
-TYPES = ("node", "sprite", "particles", "image", "text", "bar", "panel")
-PROPERTIES = ("x", "y", "scale", "rotation", "opacity", "visible")
+TYPES = ("node", "sprite", "image", "text", "bar", "panel")
+PROPERTIES = ("x", "y", "scale", "rotation", "opacity")
 EASES = ("linear", "sineIn", "sineOut", "sineInOut", "backOut")
 PLAIN_KEYS = {
     **dict.fromkeys(("name", "text"), text),
     **dict.fromkeys(("visible", "touchable", "clips"), flag),
-    **dict.fromkeys(("rotation", "fontSize"), number),
+    **dict.fromkeys(("scale", "rotation", "fontSize"), number),
     **dict.fromkeys(("anchor", "position", "relativePosition", "size", "relativeSize"), numbers(2)),
     "type": one_of(TYPES),
     "z": integer,
     "opacity": schema.between(0, 255),
     "color": schema.color,
-    "scale": schema.scale,
     "insets": numbers(4),
-    "align": one_of(("left", "center", "right")),
     "percent": schema.between(0, 100),
 }
 

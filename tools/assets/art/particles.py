@@ -11,7 +11,7 @@ NUMBERS = (
     *VARYING,
     *(f"{key}Spread" for key in VARYING),
     *("duration", "rate", "warmUp", "offsetX", "offsetY", "areaWidth", "areaHeight"),
-    *("gravityX", "gravityY", "drag", "endScale"),
+    *("gravityY", "drag", "endScale"),
 )
 OPTIONAL_KEYS = {
     **dict.fromkeys(NUMBERS, schema.number),

@@ -43,7 +43,6 @@ flag = expect("true or false", lambda value: isinstance(value, bool))
 number = expect("a number", is_number)
 integer = expect("a whole number", lambda value: type(value) is int)
 color = expect("a colour #RRGGBB", lambda value: re.fullmatch("#[0-9A-Fa-f]{6}", str(value)))
-scale = expect("a number or [x, y]", lambda value: is_number(value) or _is_numbers(value, 2))
 
 
 def numbers(count):
