@@ -10,7 +10,7 @@ namespace {
 
 /// A function for any thread that has `work` done on the engine thread, if `lifetime` lasts.
 template <class Work>
-auto posting(std::weak_ptr<void> lifetime, Work work) {
+auto posting(const std::weak_ptr<void>& lifetime, Work work) {
     return [=](auto... arguments) {
         post([=] {
             if (!lifetime.expired()) work(arguments...);

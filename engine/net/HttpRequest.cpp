@@ -19,7 +19,7 @@ std::string partOf(const std::string& url, CURLUPart which) {
     char* part = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
     if (curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK) return {};
-    const std::string text = part;
+    std::string text = part;
     curl_free(part);
     return text;
 }

@@ -42,7 +42,6 @@ void earnStars(int stars) {
 
 class Home : public Journey {
 protected:
-    bool topBarShows(const std::string& text) const { return find(text, find("HomeTop")); }
     static bool isBannerUp() { return SdkTools::getInstance()->isBannerAdVisible(); }
 };
 
@@ -90,14 +89,14 @@ TEST_F(Home, TheTopBarPaysForAVideoThatWasWatchedToItsEnd) {
         waitForVideoOffer();
         tap(offer);
         watchVideo();
-        EXPECT_TRUE(topBarShows("45"));
+        EXPECT_TRUE(showsText("45", "HomeTop"));
         EXPECT_THAT(takeEvents(), Contains("e_adv_show_success").Times(1));
         // Beside the offer's own, the gain floats up to the counter and goes.
         EXPECT_EQ(findAll("+15").size(), 2u);
         wait(2.1f);
         EXPECT_EQ(findAll("+15").size(), 1u);
     });
-    launch([this] { EXPECT_TRUE(topBarShows("45")); });
+    launch([this] { EXPECT_TRUE(showsText("45", "HomeTop")); });
 }
 
 TEST_F(Home, TheStarsDialogShowsTheWayToTheNextLevelUntilThereIsNone) {
@@ -140,9 +139,9 @@ TEST_F(Home, AGameThatReachesALevelIsCollectedAndThenCelebrated) {
 
         EXPECT_TRUE(find("CollectStarsDialog"));
         EXPECT_FALSE(find("levelup"));
-        EXPECT_TRUE(topBarShows(Int2String(level - 1)));
+        EXPECT_TRUE(showsText(Int2String(level - 1), "HomeTop"));
         const Node* dialog = waitFor("levelup");
-        EXPECT_TRUE(topBarShows(Int2String(level)));
+        EXPECT_TRUE(showsText(Int2String(level), "HomeTop"));
 
         const std::vector<SongData*> unlocked = songs().getSongsByUnlockStars(level);
         for (std::size_t shown = 0; shown <= unlocked.size(); ++shown) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameData.h"
@@ -148,6 +149,10 @@ std::vector<Node*> Journey::findAll(const std::string& what, const Node* root) c
     return found;
 }
 
+bool Journey::showsText(const std::string& text, const std::string& where) {
+    return find(text, waitFor(where)) != nullptr;
+}
+
 void Journey::tap(Vec2 point) {
     input().touchDown(kFinger, point);
     input().touchUp(kFinger, point);
@@ -157,6 +162,20 @@ void Journey::tap(Vec2 point) {
 void Journey::tap(const Node* node) {
     if (!node) giveUp("there is nothing to tap");
     tap(node->worldBox().center());
+}
+
+void Journey::tapTogether(const Node* first, const Node* second) {
+    if (!first || !second) giveUp("there is nothing to tap");
+    const Vec2 points[] = {first->worldBox().center(), second->worldBox().center()};
+    for (const int finger : {0, 1}) input().touchDown(finger, points[finger]);
+    for (const int finger : {0, 1}) input().touchUp(finger, points[finger]);
+    wait(0.3f);
+}
+
+void Journey::tapTogether(const std::string& first, const std::string& second) {
+    waitFor(first);
+    const Node* later = waitFor(second);
+    tapTogether(find(first), later);
 }
 
 void Journey::drag(Vec2 from, Vec2 to) {
@@ -204,6 +223,20 @@ std::vector<std::string> Journey::takeEvents() {
         if (call.method == "FirebaseSdk.logEvent") names.push_back(call.arguments.front());
     }
     return names;
+}
+
+std::vector<std::string> Journey::takeMethods() {
+    std::vector<std::string> methods;
+    for (const drive::Driver::Call& call : game().takeCalls()) methods.push_back(call.method);
+    return methods;
+}
+
+float Journey::peakOfNext(float seconds, const std::function<void()>& step) {
+    const std::vector<float>& sound = game().recording();
+    const auto start = std::ssize(sound);
+    if (step) step();
+    wait(seconds);
+    return *std::max_element(sound.begin() + start, sound.end());
 }
 
 }  // namespace test

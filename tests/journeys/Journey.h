@@ -52,6 +52,8 @@ protected:
     /// All such nodes, in drawing order.
     std::vector<engine::Node*> findAll(const std::string& what,
                                        const engine::Node* root = nullptr) const;
+    /// Whether the text is seen under the node that `waitFor(where)` gives.
+    bool showsText(const std::string& text, const std::string& where);
 
     /// Ends the run as the system would: at once, with no step of the game's own.
     [[noreturn]] void killGame() const;
@@ -60,6 +62,9 @@ protected:
     void tap(engine::Vec2 point);
     void tap(const engine::Node* node);
     void tap(const std::string& what) { tap(waitFor(what)); }
+    /// Presses two nodes, each with a finger of its own, and lifts both in the same tick.
+    void tapTogether(const engine::Node* first, const engine::Node* second);
+    void tapTogether(const std::string& first, const std::string& second);
     /// Moves a finger slowly and rests before lifting it, so that a list does not glide on.
     void drag(engine::Vec2 from, engine::Vec2 to);
     void pressBack();
@@ -73,6 +78,10 @@ protected:
     int diamonds() const;
     /// The names of the analytics events since the last look at the Java calls.
     std::vector<std::string> takeEvents();
+    /// The Java methods called since that look.
+    std::vector<std::string> takeMethods();
+    /// The loudest sample of the next seconds, which start with `step`. Sound must be recorded.
+    float peakOfNext(float seconds, const std::function<void()>& step = {});
 
     TemporaryFolder folder;
     drive::Options options;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Director.h"
-#include "engine/input/Input.h"
 #include "game/GameScene.h"
 #include "game/StartSong.h"
 #include "song/SongDataManager.h"
@@ -38,19 +37,6 @@ protected:
         while (song.getStarCountByTiles(tiles) < stars) ++tiles;
         ASSERT_EQ(game().autoplay(tiles), tiles);
         waitUntil("the result", [this] { return game().sceneName() != "GameScene"; });
-    }
-
-    /// Presses two nodes, each with a finger of its own, and lifts both in the same tick.
-    void tapTogether(const std::string& first, const std::string& second) {
-        const engine::Vec2 points[] = {waitFor(first)->worldBox().center(),
-                                       waitFor(second)->worldBox().center()};
-        for (const int finger : {0, 1}) engine::input().touchDown(finger, points[finger]);
-        for (const int finger : {0, 1}) engine::input().touchUp(finger, points[finger]);
-        game().frames(2);
-    }
-
-    bool showsText(const std::string& text, const std::string& where) {
-        return find(text, waitFor(where)) != nullptr;
     }
 };
 

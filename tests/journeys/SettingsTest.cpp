@@ -17,10 +17,7 @@ protected:
     /// The loudest sample from the start of `step` until half a second after it.
     float peakOf(const std::function<void()>& step) {
         wait(3);
-        const auto start = std::ssize(game().recording());
-        step();
-        wait(0.5f);
-        return *std::max_element(game().recording().begin() + start, game().recording().end());
+        return peakOfNext(0.5f, step);
     }
     void scrollToEnd() { drag({360, 300}, {360, 900}); }
 };

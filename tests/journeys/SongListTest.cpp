@@ -79,13 +79,6 @@ protected:
         tap(button);
         wait(0.4f);
     }
-
-    float loudnessOfNext(float seconds) {
-        const std::vector<float>& sound = game().recording();
-        const auto start = std::ssize(sound);
-        wait(seconds);
-        return *std::max_element(sound.begin() + start, sound.end());
-    }
 };
 
 TEST_F(SongList, AFreeSongStartsAndBecomesTheTopCardsSongEvenAfterAPreview) {
@@ -230,16 +223,16 @@ TEST_F(SongList, ThePreviewSoundsPausesAndRunsOnThroughTheCatalogue) {
         tapOn(songAt(0), "Btn_Listen");
         EXPECT_TRUE(previews(songAt(0)));
         wait(5);
-        EXPECT_GT(loudnessOfNext(2), 0.05f);
+        EXPECT_GT(peakOfNext(2), 0.05f);
 
         press("listen_btn_stop.png");
         const Node* progress = find("listen_img_progress.png");
         const float pausedAt = progress->worldBox().width;
         wait(6);
-        EXPECT_LT(loudnessOfNext(1), 0.001f);
+        EXPECT_LT(peakOfNext(1), 0.001f);
         press("listen_btn_start.png");
         EXPECT_NEAR(progress->worldBox().width, pausedAt + 15, 15);
-        EXPECT_GT(loudnessOfNext(2), 0.05f);
+        EXPECT_GT(peakOfNext(2), 0.05f);
 
         press("listen_btn_last.png");
         EXPECT_TRUE(previews(songs().getSongDataList().back()));
@@ -251,7 +244,7 @@ TEST_F(SongList, ThePreviewSoundsPausesAndRunsOnThroughTheCatalogue) {
             "the next song that can be loaded", [this] { return previews(songAt(2)); }, 120);
         pressBack();
         wait(6);
-        EXPECT_LT(loudnessOfNext(1), 0.001f);
+        EXPECT_LT(peakOfNext(1), 0.001f);
         EXPECT_EQ(takeWarnings("lost.bin"), 1);
     });
 }
