@@ -20,8 +20,4 @@ int randomInt(int low, int high) {
     return std::uniform_int_distribution(low, high)(generator());
 }
 
-float randomFloat(float low, float high) {
-    return std::uniform_real_distribution(low, high)(generator());
-}
-
 }  // namespace engine

@@ -14,6 +14,5 @@ int randomInt(int low, int high);
 inline int randomBelow(int count) {
     return randomInt(0, INT_MAX) % count;
 }
-float randomFloat(float low, float high);
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Action breathe(const Breath& breath) {
 }
 
 Action openBox(const std::function<std::string(int frame)>& frameName) {
-    std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(spriteFrames().find(frameName(i)));
+    std::vector<SpriteFrame*> frames(4);
+    for (int i = 0; i < std::ssize(frames); ++i) frames[i] = spriteFrames().find(frameName(i));
     return animate(frames, 0.06f);
 }

@@ -31,7 +31,7 @@ void GDPRSdk::startGDPR(Callback callback) {
     java::callVoid({kJavaClass, "startGDPR", "()V"});
 }
 
-void GDPRSdk::updateGDPR(Callback callback) {
+void GDPRSdk::updateGDPR(const Callback& callback) {
     m_answered = callback;
     if (!isGDPRCountry()) return answerWithFullConsent(callback);
     java::callVoid({kJavaClass, "updateGDPR", "()V"});

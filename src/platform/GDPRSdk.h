@@ -14,7 +14,7 @@ public:
     bool isGDPRCountry() const;
     void startGDPR(Callback callback);
     /// Opens the form again.
-    void updateGDPR(Callback callback);
+    void updateGDPR(const Callback& callback);
     void setURL(const std::string& privacy, const std::string& terms) const;
     int getAdLevels() const;
 
