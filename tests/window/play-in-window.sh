@@ -40,6 +40,14 @@ until_that() {
 # click X Y, in design points.
 click() { xdotool mousemove --window "$window" $(($1 / 2)) $((640 - $2 / 2)) click 1; }
 
+claim_gift() { click 360 386; }
+
+# The gift may open late, and covers the quit dialog until it has been claimed.
+try_to_quit() {
+    { claim_gift && xdotool key Escape && sleep 0.5 && click 150 551; } 2>/dev/null || true
+    sleep 0.5
+}
+
 expect_clean_exit() {
     until_that has_ended
     wait "$pid" || fail "the game ended with status $?"
@@ -73,12 +81,12 @@ expect_clean_exit
 echo "The next start opens at home, where the player signs in, changes tab and quits."
 launch
 until_that 'has_logged e_page_home'
-until_that 'has_logged e_page_shop' 'click 360 386; click 270 60'
-until_that has_ended 'xdotool key Escape; sleep 0.5; click 200 551 2>/dev/null || true; sleep 0.5'
+until_that 'has_logged e_page_shop' 'claim_gift; click 270 60'
+until_that has_ended try_to_quit
 expect_clean_exit
 
 echo "The game runs without Java and without an audio device."
 SDL_AUDIODRIVER=none launch --no-java
 until_that 'has_logged "without sound"'
-until_that has_ended 'xdotool key Escape; sleep 0.5; click 200 551 2>/dev/null || true; sleep 0.5'
+until_that has_ended try_to_quit
 expect_clean_exit
