@@ -22,10 +22,10 @@ namespace {
 constexpr int kTicksPerTimedFrame = 4;
 constexpr int kTicksPerShownFrame = 15;
 
-/// Tiles for each beat, times beats for each minute. Loads the song.
+/// In proportion to the tiles that come in a second.
 double busyness(const SongData* song) {
-    SongDataManager::shared()->loadSong(song->getID());
-    SongTileList& tiles = *SongDataManager::shared()->getSongTileList();
+    SongTileList tiles;
+    if (!tiles.loadFromFile(song->getFileName())) return 0;
     const double length = tiles[tiles.size() - 1]->getStartTick() / tiles.getTickPerTile();
     return tiles.size() / length * tiles.getBeatsPerMinute();
 }
