@@ -28,19 +28,12 @@ void handleButton(const SDL_MouseButtonEvent& event) {
 void handleFinger(const SDL_TouchFingerEvent& event) {
     // A touchpad reports fingers too, but they move the pointer.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    const Vec2 point = director().view()->toDesign({event.x * width, event.y * height});
+    const GLView& view = *director().view();
+    const Vec2 point = view.toDesign(view.sizeOnScreen().at({event.x, event.y}));
     const int id = static_cast<int>(event.fingerId & SDL_MAX_SINT32);
     if (event.type == SDL_FINGERMOTION) return input().touchMove(id, point);
     if (event.type == SDL_FINGERUP) return input().touchUp(id, point);
     if (Rect::of(windowSize()).contains(point)) input().touchDown(id, point);
-}
-
-void showFrame() {
-    director().draw();
-    director().view()->present();
 }
 
 }  // namespace
@@ -58,22 +51,37 @@ void WindowLoop::runFrame() {
     waitForTick();
     const int ticks = m_pacer.takeDueTicks(TickPacer::Clock::now());
     for (int i = 0; i < ticks && !director().hasEnded(); ++i) director().tick();
-    if (ticks > 0 && !director().hasEnded()) showFrame();
+    if (ticks > 0) m_isFrameDue = true;
+    showDueFrame();
+}
+
+void WindowLoop::showDueFrame() {
+    if (!m_isFrameDue || director().hasEnded() || director().view()->isBusy()) return;
+    m_isFrameDue = false;
+    director().draw();
+    director().view()->present();
 }
 
 void WindowLoop::waitForTick() {
-    constexpr int kIdleMilliseconds = 250;
     SDL_Event event;
     while (!director().hasEnded()) {
-        const auto untilTick = std::chrono::ceil<std::chrono::milliseconds>(
-            m_pacer.nextTick() - TickPacer::Clock::now());
-        const auto wait = static_cast<int>(std::max<std::int64_t>(untilTick.count(), 0));
-        if (SDL_WaitEventTimeout(&event, m_host.isInBackground() ? kIdleMilliseconds : wait)) {
+        if (SDL_WaitEventTimeout(&event, millisecondsToWait())) {
             handle(event);
-        } else if (!m_host.isInBackground()) {
+        } else if (!m_host.isInBackground() && TickPacer::Clock::now() >= m_pacer.nextTick()) {
             return;
         }
+        showDueFrame();
     }
+}
+
+int WindowLoop::millisecondsToWait() const {
+    constexpr int kIdle = 250;
+    // A busy view sends no event when it is done, and its thread may read ours from the display.
+    const int longest = m_isFrameDue || director().view()->isBusy() ? 1 : kIdle;
+    if (m_host.isInBackground()) return longest;
+    const auto untilTick =
+        std::chrono::ceil<std::chrono::milliseconds>(m_pacer.nextTick() - TickPacer::Clock::now());
+    return static_cast<int>(std::clamp<std::int64_t>(untilTick.count(), 0, longest));
 }
 
 void WindowLoop::handle(const SDL_Event& event) {
@@ -107,9 +115,7 @@ void WindowLoop::handleWindow(const SDL_WindowEvent& event) {
             if (m_host.isInBackground()) m_pacer = TickPacer(director().tickSeconds());
             return m_host.enterForeground();
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (m_host.isInBackground()) showFrame();
-            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_isFrameDue = true; return;
         default: return;
     }
 }

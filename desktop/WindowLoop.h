@@ -20,11 +20,15 @@ public:
 
 private:
     void waitForTick();
+    int millisecondsToWait() const;
+    void showDueFrame();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
 
     Host& m_host;
     engine::TickPacer m_pacer;
+    /// A frame waits while the view is busy with the one before; events and ticks do not.
+    bool m_isFrameDue = false;
 };
 
 }  // namespace desktop

@@ -77,13 +77,11 @@ BareWindow::BareWindow() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    m_window = SDL_CreateWindow("Floor", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    if (m_window) m_context = SDL_GL_CreateContext(m_window);
-    if (!m_context) giveUp(SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window)) giveUp(SDL_GetError());
 }
 
 void BareWindow::drawFrame() {
-    SDL_GL_MakeCurrent(m_window, m_context);
     if (m_textures.front() == 0) {
         setUpDrawing();
         for (GLuint& texture : m_textures) texture = makeTranslucentTexture();
@@ -92,12 +90,8 @@ void BareWindow::drawFrame() {
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    finishDrawing();
-    if (glGetError() != GL_NO_ERROR) giveUp("GL refuses to draw the floor");
-}
-
-void finishDrawing() {
     glFinish();
+    if (glGetError() != GL_NO_ERROR) giveUp("GL refuses to draw the floor");
 }
 
 }  // namespace bench

@@ -7,7 +7,7 @@ namespace bench {
 void FrameTimer::finishFrame(double logicMs) {
     const auto drawGame = [] {
         engine::director().draw();
-        finishDrawing();
+        engine::director().view()->finish();
     };
     m_gameMs.push_back(logicMs + millisecondsFor(drawGame));
     m_floorMs.push_back(millisecondsFor([this] { m_floor.drawFrame(); }));

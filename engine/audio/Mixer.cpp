@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/audio/DecoderThread.h"
+#include "engine/app/WorkQueue.h"
+#include "engine/audio/Pcm.h"
 #include "engine/audio/VoicePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerThread.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -65,8 +67,10 @@ void Mixer::preload(const std::string& path, std::function<void(bool)> onDone) {
     load->second.wanted = true;
     if (onDone) load->second.callbacks.push_back(std::move(onDone));
     if (!isNew) return;
-    if (!m_decoder) m_decoder = std::make_unique<DecoderThread>();
-    m_decoder->decode(files::fullPath(path), [this, path](auto& pcm) { finishLoad(path, pcm); });
+    if (!m_decoder) m_decoder = std::make_unique<WorkerThread>();
+    m_decoder->start([this, path, file = files::fullPath(path), job = BackgroundJob()] {
+        post([this, path, pcm = decodeMp3(file)] { finishLoad(path, pcm); });
+    });
 }
 
 void Mixer::unload(const std::string& path) {

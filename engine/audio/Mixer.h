@@ -11,9 +11,9 @@
 
 namespace engine {
 
-class DecoderThread;
 class SoundBuffer;
 class VoicePool;
+class WorkerThread;
 struct Pcm;
 
 using SoundId = int;
@@ -70,7 +70,7 @@ private:
     void keep(const std::string& path, const std::optional<Pcm>& pcm);
 
     std::unique_ptr<VoicePool> m_voices;
-    std::unique_ptr<DecoderThread> m_decoder;
+    std::unique_ptr<WorkerThread> m_decoder;
     std::map<std::string, std::shared_ptr<SoundBuffer>> m_sounds;
     std::map<std::string, Load> m_loads;
     OutputObserver m_outputObserver;

@@ -35,7 +35,7 @@ struct Batch {
     static constexpr int kMostQuads = 16384;
 
     /// Null for plain colour.
-    Ref<Texture> texture;
+    Texture* texture = nullptr;
     Limits limits;
     int quads = 0;
     bool opaque = true;

@@ -70,23 +70,84 @@ void drawQuads(std::size_t firstQuad, int count) {
 
 std::unique_ptr<GLContext> GLContext::create(SDL_Window* window) {
     std::unique_ptr<GLContext> context(new GLContext(window));
-    return context->setUp() ? std::move(context) : nullptr;
+    context->m_handle = SDL_GL_CreateContext(window);
+    if (!context->m_handle) return nullptr;
+    SDL_GL_MakeCurrent(window, nullptr);
+    bool isReady = false;
+    context->m_thread.runAndWait([&] { isReady = context->setUp(); });
+    if (isReady) return context;
+    SDL_SetError("the graphics driver refused the context or a shader");
+    return nullptr;
 }
 
 GLContext::~GLContext() {
-    while (!m_textures.empty()) handBack(*m_textures.back());
+    m_thread.runAndWait([this] {
+        while (!m_textures.empty()) handBack(*m_textures.back());
+        SDL_GL_MakeCurrent(m_window, nullptr);
+    });
     if (m_handle) SDL_GL_DeleteContext(m_handle);
     SDL_DestroyWindow(m_window);
 }
 
+Size GLContext::frameSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return {float(width), float(height)};
+}
+
+void GLContext::draw(DrawList& list, const Rect& viewport) {
+    m_thread.waitUntilIdle();
+    std::swap(m_frame, list);
+    for (const Batch& batch : m_frame.batches) {
+        if (batch.texture && batch.texture->m_context != this) adopt(*batch.texture);
+    }
+    const bool fillsWindow = viewport.size() == frameSize();
+    m_thread.start([=, this] { drawFrame(viewport, fillsWindow); });
+}
+
+void GLContext::present() {
+    m_thread.start([this] {
+        SDL_GL_SwapWindow(m_window);
+        // A driver that queued frames up would show the tiles later than they are.
+        glFinish();
+    });
+}
+
+void GLContext::finish() {
+    m_thread.runAndWait(glFinish);
+}
+
+Image GLContext::readFrame() {
+    Image image;
+    m_thread.runAndWait([&, size = frameSize()] { image = readPixels(size); });
+    return image;
+}
+
+void GLContext::write(const Texture& texture, int x, int y, const Image& patch) {
+    m_thread.runAndWait([&] {
+        glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.data());
+    });
+}
+
+void GLContext::discard(Texture& texture) {
+    m_thread.runAndWait([&] { deleteTexture(texture); });
+}
+
+void GLContext::adopt(Texture& texture) {
+    if (GLContext* holder = texture.m_context) {
+        holder->m_thread.runAndWait([&] { holder->handBack(texture); });
+    }
+    m_thread.runAndWait([&] { upload(texture); });
+}
+
 bool GLContext::setUp() {
-    m_handle = SDL_GL_CreateContext(m_window);
-    if (!m_handle) return false;
+    if (SDL_GL_MakeCurrent(m_window, m_handle) != 0) return false;
     for (bool textured : {false, true}) {
         for (bool testsAlpha : {false, true}) {
-            if (m_shaders[textured][testsAlpha].build({textured, testsAlpha})) continue;
-            SDL_SetError("the graphics driver refused a shader");
-            return false;
+            if (!m_shaders[textured][testsAlpha].build({textured, testsAlpha})) return false;
         }
     }
     SDL_GL_SetSwapInterval(1);
@@ -103,23 +164,9 @@ bool GLContext::setUp() {
     return true;
 }
 
-void GLContext::makeCurrent() {
-    SDL_GL_MakeCurrent(m_window, m_handle);
-}
-
-Size GLContext::frameSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    return {float(width), float(height)};
-}
-
-void GLContext::draw(const DrawList& list, const Rect& viewport) {
-    for (const Batch& batch : list.batches) {
-        if (batch.texture && batch.texture->m_context != this) upload(*batch.texture);
-    }
-    makeCurrent();
-    clear(list, viewport);
+void GLContext::drawFrame(const Rect& viewport, bool fillsWindow) {
+    const DrawList& list = m_frame;
+    clear(fillsWindow);
     glViewport(GLint(viewport.x), GLint(viewport.y), GLint(viewport.width), GLint(viewport.height));
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
@@ -141,11 +188,12 @@ void GLContext::draw(const DrawList& list, const Rect& viewport) {
     }
 }
 
-void GLContext::clear(const DrawList& list, const Rect& viewport) {
-    const bool paintedOver = list.coversFrame && viewport.size() == frameSize();
+void GLContext::clear(bool fillsWindow) {
+    const bool paintedOver = m_frame.coversFrame && fillsWindow;
     glDisable(GL_SCISSOR_TEST);
     setStencil({});
-    glClear((paintedOver ? 0 : GL_COLOR_BUFFER_BIT) | (list.usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    glClear((paintedOver ? 0 : GL_COLOR_BUFFER_BIT) |
+            (m_frame.usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void GLContext::useShader(const Batch& batch, Size designSize) {
@@ -154,19 +202,7 @@ void GLContext::useShader(const Batch& batch, Size designSize) {
         {2 / designSize.width, 2 / designSize.height}, batch.limits.alphaThreshold);
 }
 
-void GLContext::present() {
-    makeCurrent();
-    SDL_GL_SwapWindow(m_window);
-}
-
-Image GLContext::readFrame() {
-    makeCurrent();
-    return readPixels(frameSize());
-}
-
 void GLContext::upload(Texture& texture) {
-    if (texture.m_context) texture.m_context->handBack(texture);
-    makeCurrent();
     Image& image = texture.m_image;
     const bool mipmaps = texture.m_filter == Texture::Filter::Mipmaps && m_mipmapsAnySize;
     glGenTextures(1, &texture.m_handle);
@@ -183,15 +219,7 @@ void GLContext::upload(Texture& texture) {
     m_textures.push_back(&texture);
 }
 
-void GLContext::write(const Texture& texture, int x, int y, const Image& patch) {
-    makeCurrent();
-    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    patch.pixels.data());
-}
-
 void GLContext::handBack(Texture& texture) {
-    makeCurrent();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -199,11 +227,10 @@ void GLContext::handBack(Texture& texture) {
                            0);
     texture.m_image = readPixels(texture.size());
     glDeleteFramebuffers(1, &framebuffer);
-    discard(texture);
+    deleteTexture(texture);
 }
 
-void GLContext::discard(Texture& texture) {
-    makeCurrent();
+void GLContext::deleteTexture(Texture& texture) {
     glDeleteTextures(1, &texture.m_handle);
     texture.m_context = nullptr;
     std::erase(m_textures, &texture);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/WorkerThread.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -12,7 +13,8 @@ struct SDL_Window;
 namespace engine {
 
 /// A window's GL context and all that lives in it: the shaders, the buffers and the textures that
-/// it has drawn. Only the render module uses it.
+/// it has drawn. Only the render module uses it. GL is called on a thread of the context's own, so
+/// that no touch waits behind drawing or for the display; `draw` and `present` return at once.
 class GLContext {
 public:
     /// Takes over the window. Null, with the reason in SDL's error, when GL cannot draw in it.
@@ -24,8 +26,11 @@ public:
     /// In pixels.
     Size frameSize() const;
 
-    void draw(const DrawList& list, const Rect& viewport);
+    /// Takes the list and leaves the one before it in its place.
+    void draw(DrawList& list, const Rect& viewport);
     void present();
+    bool isBusy() { return !m_thread.isIdle(); }
+    void finish();
     /// Rows come bottom first.
     Image readFrame();
     /// Changes part of a texture that it holds.
@@ -36,11 +41,15 @@ public:
 private:
     explicit GLContext(SDL_Window* window) : m_window(window) {}
 
+    void adopt(Texture& texture);
+
+    // On the context's thread.
     bool setUp();
-    void makeCurrent();
+    void drawFrame(const Rect& viewport, bool fillsWindow);
+    void clear(bool fillsWindow);
     void upload(Texture& texture);
     void handBack(Texture& texture);
-    void clear(const DrawList& list, const Rect& viewport);
+    void deleteTexture(Texture& texture);
     void useShader(const Batch& batch, Size designSize);
 
     SDL_Window* m_window;
@@ -49,6 +58,8 @@ private:
     std::array<std::array<ShaderProgram, 2>, 2> m_shaders;
     std::vector<Texture*> m_textures;
     bool m_mipmapsAnySize = false;
+    DrawList m_frame;
+    WorkerThread m_thread;
 };
 
 }  // namespace engine

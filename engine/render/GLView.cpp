@@ -128,11 +128,15 @@ Rect GLView::viewport() const {
             height};
 }
 
-Vec2 GLView::toDesign(Vec2 windowPoint) const {
-    // On a dense display a window point is more than one pixel.
+Size GLView::sizeOnScreen() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(m_context->window(), &width, &height);
+    return {float(width), float(height)};
+}
+
+Vec2 GLView::toDesign(Vec2 windowPoint) const {
+    const auto [width, height] = sizeOnScreen();
     const Vec2 pixel = frameSize().at({windowPoint.x / width, 1 - windowPoint.y / height});
     const Rect shown = viewport();
     return m_designResolution.at(
@@ -149,6 +153,14 @@ void GLView::setIcon(const Image& icon) {
 
 void GLView::present() {
     m_context->present();
+}
+
+bool GLView::isBusy() const {
+    return m_context->isBusy();
+}
+
+void GLView::finish() const {
+    m_context->finish();
 }
 
 Image GLView::capture() const {

@@ -42,14 +42,20 @@ public:
     Size designResolution() const { return m_designResolution; }
     /// Ignores a size without area.
     void setDesignResolution(Size size);
+    /// In the window's own coordinates; on a dense display one of them is more than a pixel.
+    Size sizeOnScreen() const;
     /// From window coordinates, whose origin is at the top left.
     Vec2 toDesign(Vec2 windowPoint) const;
     /// The pixels that the design area covers, from the bottom left.
     Rect viewport() const;
 
     void setIcon(const Image& icon);
-    /// Shows what was drawn.
+    /// Shows what was drawn. Like drawing, this goes on beside the caller.
     void present();
+    /// Whether a frame is still being drawn or shown, so that the next would have to wait.
+    bool isBusy() const;
+    /// Returns when the last frame has been drawn.
+    void finish() const;
     /// Reads back what was drawn, as an opaque picture.
     Image capture() const;
 

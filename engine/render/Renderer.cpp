@@ -69,15 +69,17 @@ void Renderer::beginFrame(const GLView& view) {
     m_view = &view;
     m_list.vertices.reserve(4 * kReservedQuads);
     m_list.batches.reserve(kReservedBatches);
+    m_textures.reserve(kReservedBatches);
     m_outerLimits.reserve(kReservedLimits);
     m_list.designSize = view.designResolution();
     m_limits = {.clip = Rect::of(m_list.designSize)};
 }
 
 void Renderer::endFrame() {
-    m_view->m_context->draw(m_list, m_view->viewport());
     m_statistics = statisticsSoFar();
+    m_view->m_context->draw(m_list, m_view->viewport());
     m_list.clear();
+    m_textures.clear();
     m_view = nullptr;
 }
 
@@ -142,7 +144,11 @@ void Renderer::append(Texture* texture, const WorldQuad& quad, bool opaque) {
     const bool continues = !batches.empty() && batches.back().texture == texture &&
                            batches.back().limits == m_limits &&
                            batches.back().quads < Batch::kMostQuads;
-    Batch& batch = continues ? batches.back() : batches.emplace_back(Batch{texture, m_limits});
+    if (!continues) {
+        batches.push_back({texture, m_limits});
+        m_textures.emplace_back(texture);
+    }
+    Batch& batch = batches.back();
     ++batch.quads;
     batch.opaque = batch.opaque && opaque;
     m_list.vertices.insert(m_list.vertices.end(), quad.begin(), quad.end());

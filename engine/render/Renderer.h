@@ -82,6 +82,8 @@ private:
 
     Ref<const GLView> m_view;
     DrawList m_list;
+    /// Keeps the list's textures until the view has it. One that goes later waits for the view.
+    std::vector<Ref<Texture>> m_textures;
     Limits m_limits;
     std::vector<Limits> m_outerLimits;
     /// The box around what has been drawn into the mask that is being made.

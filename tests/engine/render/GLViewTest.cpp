@@ -11,6 +11,13 @@ namespace {
 
 using View = SmallView;
 
+/// SDL numbers its windows from 1.
+SDL_Window* onlyWindow() {
+    Uint32 id = 1;
+    while (!SDL_GetWindowFromID(id)) ++id;
+    return SDL_GetWindowFromID(id);
+}
+
 TEST_F(View, ShowsOnlyTheDesignAreaAndFollowsTheWindow) {
     addLayer(scene(), kRed);
     draw();
@@ -23,7 +30,7 @@ TEST_F(View, ShowsOnlyTheDesignAreaAndFollowsTheWindow) {
     EXPECT_EQ(pixelAt({34, 90}), kGreen);
     EXPECT_EQ(view().toDesign({25, 25}), (Vec2{0, 300}));
 
-    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 20, 80);
+    SDL_SetWindowSize(onlyWindow(), 20, 80);
     draw();
     EXPECT_EQ(view().frameSize(), (Size{20, 80}));
     EXPECT_EQ(paintedBox(), (Rect{0, 20, 20, 40}));
