@@ -1,7 +1,10 @@
 #include "desktop/Host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "app/GameApplication.h"
 #include "core/AppSettings.h"
@@ -10,6 +13,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/Director.h"
 #include "engine/app/WorkQueue.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
@@ -36,6 +40,11 @@ void applyProperties(const Options& options) {
     log::setVerbose(options.isOn("debug"));
 }
 
+/// Left to itself, the heap soon keeps blocks as big as whole pictures after they are freed.
+void returnBigBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
+
 /// The largest portrait window, up to the size that the art is drawn for, that fits the screen.
 Size fittingWindowSize() {
     const float room = GLView::usableScreenSize().height * 0.9f;
@@ -49,6 +58,7 @@ Host::Host() = default;
 
 std::unique_ptr<Host> Host::start(const Options& options) {
     std::unique_ptr<Host> host(new Host);
+    returnBigBlocksToTheSystem();
     applyProperties(options);
     std::string trouble = host->openFolders(options);
     if (trouble.empty()) trouble = host->launch(options);
@@ -80,12 +90,16 @@ std::string Host::openFolders(const Options& options) {
 std::string Host::launch(const Options& options) {
     velquorandis_create_application();
     Application::current()->requestContextAttributes();
-    director().setView(
-        GLView::create(GameApplication::kTitle, options.size.value_or(fittingWindowSize())));
+    // This starts SDL's video, which like the JVM switches the locale, and so cannot run beside it.
+    const Size fittingSize = fittingWindowSize();
+    const auto sound = std::async(std::launch::async, [] { mixer(); });
+    m_java = JavaSide::start(options, [&] {
+        director().setView(
+            GLView::create(GameApplication::kTitle, options.size.value_or(fittingSize)));
+    });
     if (!director().view()) return "The window cannot be opened: " + GLView::lastError();
 
     settings().open(files::writableFolder() + kStoreFile);
-    if (options.useJava) m_java = JavaSide::start(options);
     bool launched = false;
     director().handleEvent([&] { launched = Application::current()->onLaunch(); });
     // Trouble is found while a tick ends or an event is handled; the toast comes after that.

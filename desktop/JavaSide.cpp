@@ -49,13 +49,19 @@ std::vector<std::string> systemProperties(const Options& options) {
 
 }  // namespace
 
-std::unique_ptr<JavaSide> JavaSide::start(const Options& options) {
+std::unique_ptr<JavaSide> JavaSide::start(const Options& options,
+                                          const std::function<void()>& meanwhile) {
+    if (!options.useJava) {
+        meanwhile();
+        return nullptr;
+    }
+
     const std::filesystem::path folder = libraryFolder();
     const java::EmbeddedJvm::Options jvm{.classPath = folder / "velquorandis.jar",
                                          .libraryPath = folder,
                                          .checkJni = options.checkJni,
                                          .extra = systemProperties(options)};
-    if (!options.useJava || !java::EmbeddedJvm::start(jvm)) return nullptr;
+    if (!java::EmbeddedJvm::start(jvm, meanwhile)) return nullptr;
 
     constexpr java::Method kStart{"org/velquorandis/desktop/Startup", "start", "()Z"};
     if (shell::registerNatives(*java::environment()) && java::call<bool>(kStart)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace desktop {
@@ -11,7 +12,9 @@ struct Options;
 class JavaSide {
 public:
     /// Call this before the game's launch. Null, with a notice, when there is no JVM to start.
-    static std::unique_ptr<JavaSide> start(const Options& options);
+    /// The calling thread does `meanwhile` while the JVM starts.
+    static std::unique_ptr<JavaSide> start(
+        const Options& options, const std::function<void()>& meanwhile = [] {});
 
     /// Returns when the Java threads have sent all that they have to send.
     void waitUntilIdle();

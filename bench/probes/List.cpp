@@ -19,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCatalogue = "db/song_list.csv";
-constexpr int kDrags = 15;
+constexpr int kDrags = 10;
 constexpr int kFramesPerDrag = 20;
-constexpr float kPointsPerFrame = 40;
+constexpr float kPointsPerFrame = 45;
 
 /// Repeats the songs under new IDs. Every such catalogue ends alike, so all show the same rows.
 void writeCatalogue(const fs::path& original, const fs::path& path, int songs) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <tuple>
 
@@ -7,7 +8,9 @@
 #include "bench/probes/Game.h"
 #include "bench/probes/Probes.h"
 #include "engine/app/Director.h"
+#include "engine/app/WorkQueue.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/StartSong.h"
 #include "game/TilesView.h"
@@ -19,8 +22,10 @@ namespace bench {
 namespace {
 
 /// Drawing every frame of a song in software would take too long.
-constexpr int kTicksPerTimedFrame = 4;
-constexpr int kTicksPerShownFrame = 15;
+constexpr int kTicksPerTimedFrame = 8;
+/// In these the game tidies up after its launch.
+constexpr int kTicksBeforeStart = 120;
+constexpr int kTicksPerShownFrame = 30;
 
 /// In proportion to the tiles that come in a second.
 double busyness(const SongData* song) {
@@ -53,12 +58,16 @@ int countDrawCalls() {
 /// Measures each tick of a run.
 class Recorder {
 public:
-    explicit Recorder(const drive::Driver& driver) : m_driver(driver), m_board(*runningBoard()) {}
+    explicit Recorder(const drive::Driver& driver) : m_driver(driver), m_board(*runningBoard()) {
+        log::setListener([this](auto&&...) { ++m_logLines; });
+    }
+    ~Recorder() { log::setListener({}); }
 
     void tick() {
         if (!m_board.getIsGameStarted()) return director().tick();
-        const bool isAtRest = !isSounding();
+        const bool isAtRest = !isSounding() && !hasPostedWork();
         const auto before = picture();
+        const int linesBefore = m_logLines;
         const long allocatedBefore = allocationsSoFar();
         const double tickMs = millisecondsFor([] { director().tick(); });
         const long allocations = allocationsSoFar() - allocatedBefore;
@@ -67,7 +76,9 @@ public:
         if (isSecondPass() && m_tickMs.size() % kTicksPerTimedFrame == 0) {
             m_frames.finishFrame(tickMs);
         }
-        if (isAtRest && picture() == before) m_scrollAllocations.push_back(allocations);
+        if (isAtRest && picture() == before && m_logLines == linesBefore) {
+            m_scrollAllocations.push_back(allocations);
+        }
         m_drawCalls = std::max(m_drawCalls, countDrawCalls());
     }
 
@@ -103,6 +114,8 @@ private:
     std::vector<double> m_tickMs;
     std::vector<double> m_scrollAllocations;
     int m_drawCalls = 0;
+    /// A tick that logs has done more than scroll: it has asked for ads, say.
+    std::atomic<int> m_logLines = 0;
 };
 
 }  // namespace
@@ -111,6 +124,7 @@ Readings probePlay(drive::Options options) {
     options.recordsSound = true;  // Voices end only when their sound is taken.
     const auto driver = launchDriven(options);
     startBusiestSong();
+    driver->frames(kTicksBeforeStart);
     Recorder recorder(*driver);
     driver->replaceTick([&] { recorder.tick(); });
     playBothPasses(*driver);

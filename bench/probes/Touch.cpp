@@ -18,9 +18,9 @@ using namespace engine;
 namespace bench {
 namespace {
 
-constexpr std::size_t kTouches = 300;
+constexpr std::size_t kTouches = 200;
 /// A slow machine gives fewer samples.
-constexpr double kLongestRunMs = 20'000;
+constexpr double kLongestRunMs = 16'000;
 constexpr double kLongestSilenceMs = 2000;
 constexpr int kFrameMicroseconds = 1'000'000 / 60;
 

@@ -36,6 +36,11 @@ void runPostedWork() {
     for (const auto& work : batch) work();
 }
 
+bool hasPostedWork() {
+    const std::lock_guard lock(shared().mutex);
+    return !shared().work.empty();
+}
+
 BackgroundJob::BackgroundJob() {
     const std::lock_guard lock(shared().mutex);
     ++shared().jobs;

@@ -9,6 +9,7 @@ void post(std::function<void()> work);
 
 /// Runs, in order, the work queued so far; what that queues waits for the next call.
 void runPostedWork();
+bool hasPostedWork();
 
 /// Marks a job on another thread, such as decoding or a download, for as long as it lives, so
 /// that a host on a virtual clock can wait for it. A job posts its result before letting go.

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <semaphore>
 #include <sstream>
 #include <thread>
@@ -92,7 +93,10 @@ void haltVm() {
     setVm(nullptr);
 }
 
-JavaVM* createVm(void* library, std::vector<std::string> line) {
+JavaVM* createVm(const EmbeddedJvm::Options& wanted) {
+    void* library = loadLibrary(wanted.homes);
+    if (!library) return nullptr;
+    std::vector<std::string> line = commandLine(wanted);
     auto* create =
         reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
     char exitHook[] = "exit";
@@ -102,7 +106,9 @@ JavaVM* createVm(void* library, std::vector<std::string> line) {
                              JNI_FALSE};
     JavaVM* vm = nullptr;
     void* env = nullptr;
-    return create && create(&vm, &env, &arguments) == JNI_OK ? vm : nullptr;
+    if (!create || create(&vm, &env, &arguments) != JNI_OK) return nullptr;
+    vm->DetachCurrentThread();
+    return vm;
 }
 
 }  // namespace
@@ -113,11 +119,15 @@ std::vector<std::string> EmbeddedJvm::installedHomes() {
     return homes;
 }
 
-bool EmbeddedJvm::start(const Options& options) {
-    if (void* library = g_runningVm ? nullptr : loadLibrary(options.homes)) {
+bool EmbeddedJvm::start(const Options& options, const std::function<void()>& meanwhile) {
+    if (g_runningVm) {
+        meanwhile();
+    } else {
         // The JVM adopts the user's locale, which would turn the host's decimal points to commas.
         const std::string locale = std::setlocale(LC_ALL, nullptr);
-        g_runningVm = createVm(library, commandLine(options));
+        auto created = std::async(std::launch::async, createVm, options);
+        meanwhile();
+        g_runningVm = created.get();
         std::setlocale(LC_ALL, locale.c_str());
         if (g_runningVm) std::atexit(haltVm);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ public:
     /// JAVA_HOME, the JDK of the build, and that of the first `java` on the PATH.
     static std::vector<std::string> installedHomes();
 
-    /// Attaches the calling thread and calls `setVm`; a JVM that is running already is kept as
-    /// it is. False, with a notice, when there is none to start.
-    static bool start(const Options& options);
+    /// Calls `setVm`; a JVM that is running already is kept as it is. False, with a notice, when
+    /// there is none to start. It starts on another thread, while this one does `meanwhile`.
+    static bool start(
+        const Options& options, const std::function<void()>& meanwhile = [] {});
 };
 
 }  // namespace engine::java

@@ -16,10 +16,16 @@ std::string keyOf(const std::string& path) {
 
 Texture* TextureCache::load(const std::string& path, Texture::Filter filter) {
     if (Texture* texture = find(path)) return texture;
-    auto image = Image::load(path);
+    auto prefetched = m_prefetched.extract(keyOf(path));
+    auto image = prefetched ? prefetched.mapped().get() : Image::load(path);
     if (!image) return nullptr;
     // Not autoreleased, so that its reference count tells at once who holds it.
     return m_textures[keyOf(path)] = new Texture(std::move(*image), filter);
+}
+
+void TextureCache::prefetch(const std::string& path) {
+    if (!files::exists(path) || find(path) || m_prefetched.contains(keyOf(path))) return;
+    m_prefetched[keyOf(path)] = std::async(std::launch::async, Image::load, path);
 }
 
 Texture* TextureCache::find(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@ class TextureCache {
 public:
     /// Null, with a warning, for a missing or damaged file.
     Texture* load(const std::string& path, Texture::Filter filter = Texture::Filter::Linear);
+    /// Starts decoding, on another thread, a file that `load` is about to be asked for.
+    void prefetch(const std::string& path);
     Texture* find(const std::string& path) const;
     void remove(const std::string& path);
 
@@ -22,6 +25,7 @@ public:
 
 private:
     std::map<std::string, Ref<Texture>> m_textures;
+    std::map<std::string, std::future<std::optional<Image>>> m_prefetched;
 };
 
 TextureCache& textures();

@@ -40,6 +40,10 @@ ParticleSystem* ResourceHandler::createParticle(const std::string& path) const {
     return ParticleSystem::fromDefinition(definition->second, frame);
 }
 
+void ResourceHandler::prefetch(const std::string& sheetOrImage) {
+    textures().prefetch(pictureOf(sheetOrImage));
+}
+
 void ResourceHandler::toloadPlist(const std::string& sheet) {
     m_sheetsToUnload.erase(sheet);
     spriteFrames().loadSheet(sheet);

@@ -17,6 +17,8 @@ public:
     /// From a path such as "particle/block_fly.plist"; null when there is no such file.
     engine::ParticleSystem* createParticle(const std::string& path) const;
 
+    /// Has a picture decoded in the background, so that loading it soon after takes no time.
+    void prefetch(const std::string& sheetOrImage);
     void toloadPlist(const std::string& sheet);
     void unloadPlist(const std::string& sheet);
     /// Unloads during the next tick, unless `toloadPlist` asks for the sheet again before that.

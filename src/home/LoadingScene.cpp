@@ -83,6 +83,16 @@ void LoadingScene::initData() {
     if (!SignInManager::getInstance()->hasSignInToday()) {
         m_entries.insert(m_entries.begin(), {Kind::Sound, CollectRewardDialog::kSound});
     }
+    prefetchPictures();
+}
+
+void LoadingScene::prefetchPictures() const {
+    for (const auto& [kind, name] : m_entries) {
+        if (kind == Kind::Image || kind == Kind::Sheet)
+            ResourceHandler::getInstance()->prefetch(name);
+    }
+    if (UDManager::getInstance()->getDailyFirstOpen())
+        ThemeManager::getInstance()->prefetchThemeRes();
 }
 
 void LoadingScene::initRes() {

@@ -30,6 +30,7 @@ protected:
     void onExitTransitionStarted() override;
 
 private:
+    void prefetchPictures() const;
     void addRing();
     void addHeadphoneTip();
     void queueLoading();

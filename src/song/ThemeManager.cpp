@@ -93,6 +93,14 @@ void ThemeManager::saveThemeList() {
     UDManager::getInstance()->setUserStringValue(kLocksKey, text);
 }
 
+void ThemeManager::prefetchThemeRes() const {
+    auto* resources = ResourceHandler::getInstance();
+    for (const ThemeBgModel& background : m_theme->backgrounds) {
+        resources->prefetch(background.getBgImagePath());
+    }
+    if (eventTileSheet().empty()) resources->prefetch(kTileSheet);
+}
+
 void ThemeManager::toloadThemeRes() {
     auto* resources = ResourceHandler::getInstance();
     for (const ThemeBgModel& background : m_theme->backgrounds) {

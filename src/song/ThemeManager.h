@@ -29,6 +29,8 @@ public:
 
     /// Loads the selected theme's backgrounds and the tiles' sheet.
     void toloadThemeRes();
+    /// Gives `toloadThemeRes` a head start in the background.
+    void prefetchThemeRes() const;
     /// Unloads the art of the other themes.
     void unloadThemeRes();
 
