@@ -42,7 +42,7 @@ void applyProperties(const Options& options) {
 
 /// Left to itself, the heap soon keeps blocks as big as whole pictures after they are freed.
 void returnBigBlocksToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 /// The largest portrait window, up to the size that the art is drawn for, that fits the screen.
@@ -96,10 +96,10 @@ std::string Host::launch(const Options& options) {
     m_java = JavaSide::start(options, [&] {
         director().setView(
             GLView::create(GameApplication::kTitle, options.size.value_or(fittingSize)));
+        if (director().view()) settings().open(files::writableFolder() + kStoreFile);
     });
     if (!director().view()) return "The window cannot be opened: " + GLView::lastError();
 
-    settings().open(files::writableFolder() + kStoreFile);
     bool launched = false;
     director().handleEvent([&] { launched = Application::current()->onLaunch(); });
     // Trouble is found while a tick ends or an event is handled; the toast comes after that.

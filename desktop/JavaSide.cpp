@@ -47,6 +47,11 @@ std::vector<std::string> systemProperties(const Options& options) {
     return definitions;
 }
 
+bool startServices() {
+    constexpr java::Method kStart{"org/velquorandis/desktop/Startup", "start", "()Z"};
+    return shell::registerNatives(*java::environment()) && java::call<bool>(kStart);
+}
+
 }  // namespace
 
 std::unique_ptr<JavaSide> JavaSide::start(const Options& options,
@@ -57,16 +62,15 @@ std::unique_ptr<JavaSide> JavaSide::start(const Options& options,
     }
 
     const std::filesystem::path folder = libraryFolder();
+    bool isRunning = false;
     const java::EmbeddedJvm::Options jvm{.classPath = folder / "velquorandis.jar",
                                          .libraryPath = folder,
                                          .checkJni = options.checkJni,
-                                         .extra = systemProperties(options)};
+                                         .extra = systemProperties(options),
+                                         .firstCalls = [&] { isRunning = startServices(); }};
     if (!java::EmbeddedJvm::start(jvm, meanwhile)) return nullptr;
+    if (isRunning) return std::unique_ptr<JavaSide>(new JavaSide);
 
-    constexpr java::Method kStart{"org/velquorandis/desktop/Startup", "start", "()Z"};
-    if (shell::registerNatives(*java::environment()) && java::call<bool>(kStart)) {
-        return std::unique_ptr<JavaSide>(new JavaSide);
-    }
     log::info("%s could not be started; running without the Java side.", jvm.classPath.c_str());
     java::setVm(nullptr);
     return nullptr;

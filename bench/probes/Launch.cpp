@@ -16,6 +16,9 @@ Readings probeLaunch(const drive::Options& options) {
 
     desktop::WindowLoop loop(*host);
     startRun(loop);
+    // Nobody touches a tile that is not on the screen.
+    director().draw();
+    director().view()->finish();
     return {{"ready_at_ms", nowInMs()},
             {"fixed_wait_ms", loadingTicks * director().tickSeconds() * 1000}};
 }

@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -11,6 +12,8 @@ namespace {
 using Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 
 constexpr long kAnyRate = 0;
+/// A damaged file may promise any length.
+constexpr off_t kMostFramesReserved = 1 << 20;
 
 bool open(mpg123_handle* decoder, const std::string& path) {
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
@@ -50,6 +53,7 @@ std::optional<Pcm> decodeMp3(const std::string& path) {
     pcm.sampleRate = static_cast<int>(rate);
 
     const off_t promised = promisedFrames(decoder.get());
+    pcm.samples.reserve(std::clamp<off_t>(promised, 0, kMostFramesReserved) * pcm.channels);
     if (!readToEnd(decoder.get(), pcm.samples)) return std::nullopt;
     const off_t frames = std::ssize(pcm.samples) / pcm.channels;
     if (frames == 0 || frames < promised) return std::nullopt;

@@ -7,7 +7,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <semaphore>
 #include <sstream>
 #include <thread>
@@ -59,6 +58,8 @@ std::vector<std::string> commandLine(const EmbeddedJvm::Options& options) {
         "-XX:+UseSerialGC",
         "-XX:TieredStopAtLevel=1",
         "-XX:-UsePerfData",
+        "-XX:+UnlockDiagnosticVMOptions",
+        "-XX:ArchiveRelocationMode=0",  // Maps the JDK's classes without rewriting every page.
         "-XX:+DisplayVMOutputToStderr",
         "-Xlog:disable",  // Its default goes to standard output, which is the host's.
         "-Xlog:all=warning:stderr",
@@ -107,8 +108,16 @@ JavaVM* createVm(const EmbeddedJvm::Options& wanted) {
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (!create || create(&vm, &env, &arguments) != JNI_OK) return nullptr;
-    vm->DetachCurrentThread();
+    std::atexit(haltVm);
     return vm;
+}
+
+void startOnThisThread(const EmbeddedJvm::Options& options) {
+    if (!g_runningVm) g_runningVm = createVm(options);
+    setVm(g_runningVm);
+    if (!g_runningVm) return;
+    options.firstCalls();
+    g_runningVm->DetachCurrentThread();
 }
 
 }  // namespace
@@ -120,19 +129,13 @@ std::vector<std::string> EmbeddedJvm::installedHomes() {
 }
 
 bool EmbeddedJvm::start(const Options& options, const std::function<void()>& meanwhile) {
-    if (g_runningVm) {
-        meanwhile();
-    } else {
-        // The JVM adopts the user's locale, which would turn the host's decimal points to commas.
-        const std::string locale = std::setlocale(LC_ALL, nullptr);
-        auto created = std::async(std::launch::async, createVm, options);
-        meanwhile();
-        g_runningVm = created.get();
-        std::setlocale(LC_ALL, locale.c_str());
-        if (g_runningVm) std::atexit(haltVm);
-    }
+    // The JVM adopts the user's locale, which would turn the host's decimal points to commas.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::thread starter(startOnThisThread, options);
+    meanwhile();
+    starter.join();
+    std::setlocale(LC_ALL, locale.c_str());
     if (!g_runningVm) log::info("No Java runtime could be started; running without the Java side.");
-    setVm(g_runningVm);
     return g_runningVm != nullptr;
 }
 

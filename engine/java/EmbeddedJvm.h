@@ -20,6 +20,8 @@ public:
         std::vector<std::string> extra;
         /// The Java installations to try, in order.
         std::vector<std::string> homes = installedHomes();
+        /// The first calls into Java, which are slow, and so are made by the thread that starts it.
+        std::function<void()> firstCalls = [] {};
     };
 
     /// JAVA_HOME, the JDK of the build, and that of the first `java` on the PATH.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -27,6 +28,32 @@ void uploadQuadIndices() {
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
+}
+
+/// Each pixel is the average of four.
+Image halved(const Image& image) {
+    Image half = Image::filled(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, image.width - 1);
+            const int below = std::min(2 * y + 1, image.height - 1);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return std::uint8_t(
+                    (image.at(2 * x, 2 * y).*channel + image.at(right, 2 * y).*channel +
+                     image.at(2 * x, below).*channel + image.at(right, below).*channel + 2) /
+                    4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// Software GL would first compile shaders to make mipmaps, which takes longer than this.
+void uploadLevels(const Image& image, int level, bool mipmaps) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+    if (mipmaps && image.pixels.size() > 1) uploadLevels(halved(image), level + 1, true);
 }
 
 Image readPixels(Size size) {
@@ -140,7 +167,9 @@ void GLContext::adopt(Texture& texture) {
     if (GLContext* holder = texture.m_context) {
         holder->m_thread.runAndWait([&] { holder->handBack(texture); });
     }
-    m_thread.runAndWait([&] { upload(texture); });
+    texture.m_context = this;
+    m_textures.push_back(&texture);
+    m_thread.start([this, &texture] { upload(texture); });
 }
 
 bool GLContext::setUp() {
@@ -211,12 +240,8 @@ void GLContext::upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    uploadLevels(image, 0, mipmaps);
     image.pixels = std::vector<Pixel>();
-    texture.m_context = this;
-    m_textures.push_back(&texture);
 }
 
 void GLContext::handBack(Texture& texture) {

@@ -1,12 +1,21 @@
 #include "engine/render/Image.h"
 
 #include <png.h>
+#include <sys/mman.h>
+
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
+
+/// Bringing a big picture's memory in, small page by small page, can cost more than decoding it.
+void askForHugePages(void* block, std::size_t size) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    if (std::align(kHugePage, kHugePage, block, size)) madvise(block, size, MADV_HUGEPAGE);
+}
 
 std::optional<Image> decode(const std::string& bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
@@ -25,7 +34,12 @@ std::optional<Image> decode(const std::string& bytes) {
 }  // namespace
 
 Image Image::filled(int width, int height, Pixel pixel) {
-    return {width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height, pixel)};
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    Image image{width, height};
+    image.pixels.reserve(count);
+    askForHugePages(image.pixels.data(), count * sizeof(Pixel));
+    image.pixels.assign(count, pixel);
+    return image;
 }
 
 std::optional<Image> Image::load(const std::string& path) {
