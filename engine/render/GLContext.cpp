@@ -111,6 +111,7 @@ GLContext::~GLContext() {
     m_thread.runAndWait([this] {
         while (!m_textures.empty()) handBack(*m_textures.back());
         SDL_GL_MakeCurrent(m_window, nullptr);
+        SDL_TLSCleanup();
     });
     if (m_handle) SDL_GL_DeleteContext(m_handle);
     SDL_DestroyWindow(m_window);
