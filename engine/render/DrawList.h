@@ -51,12 +51,19 @@ struct DrawList {
     bool coversFrame = false;
     bool usesMasks = false;
 
+    DrawList();
+
     /// Keeps its memory for the next frame.
     void clear() {
         vertices.clear();
         batches.clear();
         coversFrame = usesMasks = false;
     }
+    /// Takes a box that is about to be painted over out of the big quads so far.
+    void cutOut(const Rect& box);
+
+private:
+    std::vector<Vertex> m_spare;
 };
 
 }  // namespace engine

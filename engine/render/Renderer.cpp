@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 // Room for far more than any screen shows, so that a busier frame does not allocate.
-constexpr std::size_t kReservedQuads = 8192;
-constexpr std::size_t kReservedBatches = 512;
+constexpr std::size_t kReservedTextures = 512;
 constexpr std::size_t kReservedLimits = 16;
 
 Rect between(float left, float bottom, float right, float top) {
@@ -67,9 +66,7 @@ Facet facetBetween(const Corner& from, const Corner& to) {
 
 void Renderer::beginFrame(const GLView& view) {
     m_view = &view;
-    m_list.vertices.reserve(4 * kReservedQuads);
-    m_list.batches.reserve(kReservedBatches);
-    m_textures.reserve(kReservedBatches);
+    m_textures.reserve(kReservedTextures);
     m_outerLimits.reserve(kReservedLimits);
     m_list.designSize = view.designResolution();
     m_limits = {.clip = Rect::of(m_list.designSize)};
@@ -152,6 +149,17 @@ void Renderer::append(Texture* texture, const WorldQuad& quad, bool opaque) {
     ++batch.quads;
     batch.opaque = batch.opaque && opaque;
     m_list.vertices.insert(m_list.vertices.end(), quad.begin(), quad.end());
+}
+
+void Renderer::willCover(const Rect& area, const Transform& transform) {
+    // Clear of the pixels that filtering and the clip's rounding leave in doubt.
+    constexpr float kDoubt = 4;
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (!isUpright || m_limits.maskDepth > 0 || m_limits.effect != Limits::Effect::Paint) return;
+    const Rect seen = intersection(transform.bounds(area), m_limits.clip);
+    const Rect sure =
+        between(seen.x + kDoubt, seen.y + kDoubt, seen.right() - kDoubt, seen.top() - kDoubt);
+    if (hasArea(sure)) m_list.cutOut(sure);
 }
 
 void Renderer::pushClip(const Rect& worldBox) {

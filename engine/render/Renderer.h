@@ -62,6 +62,9 @@ public:
     /// Fills a rectangle with colours that blend from its top to its bottom.
     void fill(const Rect& area, const Transform& transform, const Paint& top, const Paint& bottom);
 
+    /// Tells that an area is about to be painted over, so that what lies behind is not drawn.
+    void willCover(const Rect& area, const Transform& transform);
+
     /// Limits drawing to a box in world space, within the limits pushed before.
     void pushClip(const Rect& worldBox);
     void popClip();

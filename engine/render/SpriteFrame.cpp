@@ -5,7 +5,9 @@
 namespace engine {
 
 SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect pixels, float density)
-    : m_name(std::move(name)), m_texture(texture), m_pixels(pixels), m_density(density) {}
+    : m_name(std::move(name)), m_texture(texture), m_pixels(pixels), m_density(density) {
+    if (const auto inset = texture->opaqueInset(pixels)) m_opaqueInset = *inset * (1 / density);
+}
 
 SpriteFrame* SpriteFrame::fromFile(const std::string& path) {
     Texture* texture = textures().load(path);

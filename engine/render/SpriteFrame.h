@@ -20,6 +20,8 @@ public:
     Rect pixels() const { return m_pixels; }
     /// In points.
     Size size() const { return m_pixels.size() * (1 / m_density); }
+    /// How far in from its sides, and from its top and bottom, it hides what is behind; in points.
+    std::optional<Size> opaqueInset() const { return m_opaqueInset; }
     /// The place in the texture at fractions of the frame's size, from its bottom left.
     Vec2 pixelAt(Vec2 fractions) const;
 
@@ -28,6 +30,7 @@ private:
     Ref<Texture> m_texture;
     Rect m_pixels;
     float m_density;
+    std::optional<Size> m_opaqueInset;
 };
 
 }  // namespace engine

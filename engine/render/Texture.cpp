@@ -27,6 +27,29 @@ Texture::~Texture() {
     if (m_context) m_context->discard(*this);
 }
 
+std::optional<Size> Texture::opaqueInset(const Rect& pixels) const {
+    if (m_opaque) return Size{};
+    if (m_context) return std::nullopt;
+    const int left = int(pixels.x), right = int(pixels.right()) - 1;
+    const int top = int(pixels.y), bottom = int(pixels.top()) - 1;
+    const auto isOpaque = [this](int x, int y) { return m_image.at(x, y).a == 255; };
+
+    // Outward from the middle: first up and down, then sideways as far as every row allows.
+    int down = (bottom - top) / 2 + 1;
+    const int across = (right - left) / 2 + 1;
+    const int middle = (left + right) / 2;
+    while (down > 0 && isOpaque(middle, top + down - 1) && isOpaque(middle, bottom - down + 1))
+        --down;
+    if (top + down > bottom - down) return std::nullopt;
+    int inset = 0;
+    for (int y = top + down; y <= bottom - down; ++y) {
+        int x = across;
+        while (x > inset && isOpaque(left + x - 1, y) && isOpaque(right - x + 1, y)) --x;
+        inset = x;
+    }
+    return inset < across ? std::optional(Size{float(inset), float(down)}) : std::nullopt;
+}
+
 void Texture::write(int x, int y, Image patch) {
     premultiply(patch);
     if (m_context) return m_context->write(*this, x, y, patch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
@@ -22,6 +24,10 @@ public:
     Size size() const { return {float(m_image.width), float(m_image.height)}; }
     /// Whether every pixel hides what is behind it.
     bool isOpaque() const { return m_opaque; }
+
+    /// How far in from the sides of a part, and from its top and bottom, all of it is opaque.
+    /// Nothing when its middle is not, or once the pixels have gone to the graphics card.
+    std::optional<Size> opaqueInset(const Rect& pixels) const;
 
     /// Replaces the pixels from (x, y), measured from the top left, by a picture that fits there.
     /// Mipmaps that have been made do not follow.

@@ -53,8 +53,22 @@ Rect NineSliceSprite::middle() const {
             m_capInsets.height};
 }
 
+/// Empty unless the frame's soft edge lies within the caps, which keep their size.
+Rect NineSliceSprite::opaqueArea() const {
+    const auto inset = frame()->opaqueInset();
+    const Size picture = frame()->size();
+    if (!inset || width() < picture.width || height() < picture.height) return {};
+    const Rect inner = middle();
+    if (inset->width > std::min(inner.x, picture.width - inner.right()) ||
+        inset->height > std::min(inner.y, picture.height - inner.top())) {
+        return {};
+    }
+    return {inset->width, inset->height, width() - 2 * inset->width, height() - 2 * inset->height};
+}
+
 void NineSliceSprite::draw(Renderer& renderer, const DrawState& state) {
     if (!frame() || size().isEmpty()) return;
+    if (state.opacity >= 1) renderer.willCover(opaqueArea(), state.transform);
     const Size picture = frame()->size();
     const float pixel = picture.width / frame()->pixels().width;
     const Rect inner = middle();

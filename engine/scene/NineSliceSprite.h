@@ -21,6 +21,7 @@ protected:
 
 private:
     Rect middle() const;
+    Rect opaqueArea() const;
 
     Rect m_capInsets;
 };

@@ -36,6 +36,34 @@ TEST_F(Rendering, BlendsNormalAndAdditivePicturesInOneCall) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
+TEST_F(Rendering, WhatAnOpaqueCardHidesIsCutOutWithoutChangingThePicture) {
+    Image picture = Image::filled(30, 30, kRed);
+    picture.at(4, 20) = picture.at(15, 27) = {};
+    SpriteFrame* frame = frameOf(picture);
+    EXPECT_EQ(frame->opaqueInset(), (Size{5, 3}));
+
+    addSprite(frameOf(quadrants(100)), {0, 0, 100, 100});
+    const Image behind = draw();
+    auto* card = fit(scene()->add(make<NineSliceSprite>(frame, Rect{}), {}), {10, 10, 80, 80});
+    const Image covered = draw();
+    EXPECT_EQ(quadsDrawn(), 4 + 9);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool isOnCard = std::min(x, y) >= 10 && std::max(x, y) < 90;
+            ASSERT_NE(covered.at(x, y), kBlack);
+            ASSERT_TRUE(isOnCard || covered.at(x, y) == behind.at(x, y)) << x << ", " << y;
+        }
+    }
+
+    card->setOpacity(128);
+    draw();
+    EXPECT_THAT(pixelAt({40, 40}), looksLike({128, 0, 127}));
+    card->setOpacity(255);
+    card->setRotation(10);
+    draw();
+    EXPECT_EQ(quadsDrawn(), 1 + 9);
+}
+
 TEST_F(Rendering, AFadedSpriteBlendsAmongOpaqueOnesOfItsTexture) {
     addLayer(scene(), kBlue);
     SpriteFrame* red = solidFrame({4, 4}, kRed);
