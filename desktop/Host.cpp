@@ -40,9 +40,11 @@ void applyProperties(const Options& options) {
     log::setVerbose(options.isOn("debug"));
 }
 
-/// Left to itself, the heap soon keeps blocks as big as whole pictures after they are freed.
-void returnBigBlocksToTheSystem() {
+/// Left to itself, the heap soon keeps blocks as big as whole pictures after they are freed. It
+/// must still keep the small ones that the graphics driver takes anew for every frame.
+void tuneHeap() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 /// The largest portrait window, up to the size that the art is drawn for, that fits the screen.
@@ -58,7 +60,7 @@ Host::Host() = default;
 
 std::unique_ptr<Host> Host::start(const Options& options) {
     std::unique_ptr<Host> host(new Host);
-    returnBigBlocksToTheSystem();
+    tuneHeap();
     applyProperties(options);
     std::string trouble = host->openFolders(options);
     if (trouble.empty()) trouble = host->launch(options);
