@@ -101,6 +101,8 @@ std::string Host::launch(const Options& options) {
         if (director().view()) settings().open(files::writableFolder() + kStoreFile);
     });
     if (!director().view()) return "The window cannot be opened: " + GLView::lastError();
+    // X11 encodes the title by the locale, which the JVM had switched while the window opened.
+    director().view()->setTitle(GameApplication::kTitle);
 
     bool launched = false;
     director().handleEvent([&] { launched = Application::current()->onLaunch(); });

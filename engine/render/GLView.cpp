@@ -143,6 +143,10 @@ Vec2 GLView::toDesign(Vec2 windowPoint) const {
         {(pixel.x - shown.x) / shown.width, (pixel.y - shown.y) / shown.height});
 }
 
+void GLView::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(m_context->window(), title.c_str());
+}
+
 void GLView::setIcon(const Image& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,

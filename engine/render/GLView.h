@@ -49,6 +49,7 @@ public:
     /// The pixels that the design area covers, from the bottom left.
     Rect viewport() const;
 
+    void setTitle(const std::string& title);
     void setIcon(const Image& icon);
     /// Shows what was drawn. Like drawing, this goes on beside the caller.
     void present();

@@ -38,7 +38,7 @@ TEST_F(Rendering, BlendsNormalAndAdditivePicturesInOneCall) {
 
 TEST_F(Rendering, WhatAnOpaqueCardHidesIsCutOutWithoutChangingThePicture) {
     Image picture = Image::filled(30, 30, kRed);
-    picture.at(4, 20) = picture.at(15, 27) = {};
+    picture.at(4, 20) = picture.at(14, 27) = {};
     SpriteFrame* frame = frameOf(picture);
     EXPECT_EQ(frame->opaqueInset(), (Size{5, 3}));
 
