@@ -15,8 +15,13 @@ namespace {
 
 /// As lean as the game's, or the floor would lie higher than it has to.
 void startIdleJvm() {
-    std::string flags[] = {"-Xms4m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
-                           "-XX:-UsePerfData", "-XX:+UnlockDiagnosticVMOptions", "-XX:ArchiveRelocationMode=0"};
+    std::string flags[] = {"-Xms4m",
+                           "-Xmx64m",
+                           "-XX:+UseSerialGC",
+                           "-XX:TieredStopAtLevel=1",
+                           "-XX:-UsePerfData",
+                           "-XX:+UnlockDiagnosticVMOptions",
+                           "-XX:ArchiveRelocationMode=0"};
     std::vector<JavaVMOption> options;
     for (std::string& flag : flags) options.push_back({flag.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
