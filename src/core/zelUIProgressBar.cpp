@@ -37,8 +37,13 @@ ProgressTimer* zelUIProgressBar::addBar(const std::string& image, int z) {
 void zelUIProgressBar::setDirection(eProgressDirection direction) {
     using enum eProgressDirection;
     const bool isVertical = direction == TopToBottom || direction == BottomToTop;
-    m_fill->setMidpoint({direction == RightToLeft ? 1.0f : 0, direction == TopToBottom ? 1.0f : 0});
-    m_fill->setBarChangeRate(isVertical ? Vec2{0, 1} : Vec2{1, 0});
+    const Vec2 midpoint{direction == RightToLeft ? 1.0f : 0, direction == TopToBottom ? 1.0f : 0};
+    const Vec2 changeRate = isVertical ? Vec2{0, 1} : Vec2{1, 0};
+    for (ProgressTimer* timer : {m_fill, m_background}) {
+        timer->setMidpoint(midpoint);
+        timer->setBarChangeRate(changeRate);
+    }
+    m_fill->setPercentage(m_fill->percentage());
 }
 
 void zelUIProgressBar::setAnchorPoint(Vec2 anchor) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <optional>
+
 #include "core/AppSettings.h"
 #include "core/FileManager.h"
 #include "core/GameData.h"
@@ -63,6 +66,23 @@ std::string boxStateText(const std::vector<ClaimStateEnum>& states) {
     return text;
 }
 
+/// The event's id, package id, start and end, from a text such as "5-2-1700000000-1702592000".
+/// Each piece must be a number of digits alone, and the id at least 1: a text that is read only in
+/// part would make an event that keeps none of its badges.
+std::optional<std::array<int, 4>> parseEventConfig(const std::string& text) {
+    std::vector<std::string> pieces;
+    Split2String(text, pieces, "-");
+    if (pieces.size() != 4) return std::nullopt;
+    std::array<int, 4> config{};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
+        if (piece.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        config[i] = String2Int(piece);
+    }
+    if (config[0] < 1) return std::nullopt;
+    return config;
+}
+
 /// Nothing before the event's start and after its end.
 std::optional<std::int64_t> secondsLeft(const EventData& event) {
     const std::int64_t now = PlatformFunc::getUnixTimeSecond();
@@ -78,9 +98,14 @@ void GameData::initEventData() {
 
 void GameData::initEventData(const std::string& eventConfig) {
     SqlManager::createEventRecordTable();
-    std::vector<int> config;
-    Split2Int(eventConfig, config, "-");
-    if (config.size() != 4) return;
+    const auto parsed = parseEventConfig(eventConfig);
+    if (!parsed) {
+        if (!eventConfig.empty())
+            log::info("[Event] no event: the configuration \"%s\" is malformed",
+                      eventConfig.c_str());
+        return;
+    }
+    const std::array<int, 4>& config = *parsed;
 
     if (config[0] != m_curEventData.EventId) m_curEventData = {.EventId = config[0]};
     m_curEventData.EventResId = config[1];

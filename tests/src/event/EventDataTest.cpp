@@ -51,7 +51,10 @@ protected:
 };
 
 TEST_F(TimedEvent, AnythingButFourNumbersIsNoEvent) {
-    for (const char* config : {"", "5-2-1000", "5-2-1000-500000-1"}) data.initEventData(config);
+    for (const char* config : {"", "5-2-1000", "5-2-1000-500000-1", "x-2-1000-500000",
+                               "5-2-soon-500000", "5-2-1000-500000s", "0-2-1000-500000"}) {
+        data.initEventData(config);
+    }
     data.updateEventBageNum(3, true);
     data.updateEventBoxState(0, Claimable);
     test::tick();
