@@ -143,6 +143,8 @@ void LoadingScene::onLoading() {
 
 void LoadingScene::updateProgress() {
     const float percent = static_cast<float>(m_nextEntry) / m_entries.size() * 100;
+    m_ring->stopAllActions();
+    m_percentLabel->stopAllActions();
     m_percentLabel->setText(format("%d%%", static_cast<int>(percent)));
     if (m_nextEntry < m_entries.size()) return m_ring->setPercentage(percent);
     m_ring->run(progressTo(0.1f, 100));
