@@ -16,8 +16,9 @@ TEST_F(Launch, AdaptsToTheScreenAndTellsTheJavaSide) {
     options.size = {540, 1200};
     launch([&] {
         EXPECT_EQ(windowSize(), (Size{720, 1600}));
-        EXPECT_THAT(drive::runCommand(game(), "calls"),
-                    HasSubstr(R"("FunctionLibrary.initAndroidData","args":["720","1600"])"));
+        const std::string calls = drive::runCommand(game(), "calls");
+        EXPECT_THAT(calls, HasSubstr(R"("FunctionLibrary.initAndroidData","args":["720","1600"])"));
+        EXPECT_THAT(calls, HasSubstr(R"("e_game_open_cold")"));
         game().background();
         game().foreground();
         EXPECT_THAT(takeEvents(), testing::ElementsAre("e_game_open"));
