@@ -28,6 +28,8 @@ struct Tab {
     const char* pageEvent;
 };
 
+constexpr float kTabsWidth = 720;
+
 constexpr std::array<Tab, HomeTab::kTabCount> kTabs{{
     {-270, 0, 0.7f, "e_page_home"},
     {-90, 1, 0.5f, "e_page_shop"},
@@ -62,7 +64,10 @@ HomeTab* HomeTab::create(Size size, HomeTabType selected) {
 }
 
 HomeTab::HomeTab(Size size, HomeTabType selected)
-    : TabStrip(size, kTabCount, static_cast<int>(selected)) {}
+    : TabStrip(size, kTabCount, static_cast<int>(selected)) {
+    // The icons keep the spacing of a phone's width in a wider window, and so do their tabs.
+    setTabsWidth(std::min(size.width, kTabsWidth));
+}
 
 bool HomeTab::init() {
     addBackground();

@@ -25,7 +25,8 @@ void TabStrip::setSelectedTab(int tab) {
 // The border between two tabs belongs to the left one.
 std::optional<int> TabStrip::tabAt(Vec2 world) const {
     if (!isSeenAt(*this, world)) return std::nullopt;
-    const float tabs = toLocal(world).x * m_tabNum / width();
+    const float row = m_tabsWidth.value_or(width());
+    const float tabs = (toLocal(world).x - (width() - row) / 2) * m_tabNum / row;
     return std::clamp(static_cast<int>(std::ceil(tabs)) - 1, 0, m_tabNum - 1);
 }
 

@@ -7,7 +7,8 @@
 #include "engine/scene/Node.h"
 
 /// Base of a row of equally wide tabs, one of which is selected. A touch selects a tab when it
-/// begins and ends on it without leaving it; one finger counts at a time.
+/// begins and ends on it without leaving it; one finger counts at a time. The tabs share the
+/// strip's width, or a narrower row in its middle, beside which a touch counts for the nearest tab.
 class TabStrip : public engine::Node {
 public:
     using Callback = std::function<void(TabStrip*)>;
@@ -24,6 +25,8 @@ protected:
     int selectedTab() const { return m_selectedTab; }
     /// Takes the nearest tab for an index that none has.
     void setSelectedTab(int tab);
+    /// The width of the row of tabs, centred in the strip; the strip's own width until it is set.
+    void setTabsWidth(float width) { m_tabsWidth = width; }
 
     virtual void updateSelectView() = 0;
     virtual void onTabPressed(int) {}
@@ -45,6 +48,7 @@ private:
 
     int m_tabNum;
     int m_selectedTab = 0;
+    std::optional<float> m_tabsWidth;
     Callback m_onTabChanged;
     std::optional<Press> m_press;
 };

@@ -145,12 +145,18 @@ TEST_F(Event, TheBarStandsAtTheLastBoxReached) {
     haveSeenGuide();
     launch([this] {
         eventButton();
-        for (const auto& [badges, percent] :
-             {std::pair{29, 13}, {30, 30}, {100, 49}, {499, 66}, {999, 83}, {1000, 100}}) {
+        const std::tuple<int, int, int> steps[] = {{29, 13, 0},  {30, 30, 1},  {100, 49, 2},
+                                                   {499, 66, 3}, {999, 83, 4}, {1000, 100, 5}};
+        for (const auto& [badges, percent, box] : steps) {
             data().updateEventBageNum(badges - data().getCurEventData().BadgeNum, false);
             openEvent();
             EXPECT_EQ(dynamic_cast<LoadingBar&>(*find("LoadingBar")).percent(), percent);
-            EXPECT_EQ(find("Img_Point") != nullptr, badges < 1000);
+            const Node* point = find("Img_Point");
+            EXPECT_EQ(point != nullptr, badges < 1000);
+            if (point && box > 0) {
+                const Node* reached = find(format("Btn_Box_%d", box));
+                EXPECT_NEAR(point->worldBox().center().x, reached->worldBox().center().x, 2) << box;
+            }
             tap("Btn_Close");
         }
     });

@@ -4,6 +4,7 @@
 #include "core/UITools.h"
 #include "core/Utils.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
 #include "home/DeveloperInfoDialog.h"
 #include "home/LanguageSetDialog.h"
@@ -71,6 +72,19 @@ TEST_F(Home, ATabIsChosenByATouchThatStaysOnIt) {
             }
         }
         EXPECT_EQ(find("SongListLayer"), list);
+    });
+}
+
+TEST_F(Home, OnAWideWindowEachIconOpensItsOwnTab) {
+    options.size = {1000, 1000};
+    beReturningPlayer();
+    launch([this] {
+        constexpr const char* kLayers[] = {"SongListLayer", "ThemeLayer", "ChallengeLayer",
+                                           "SettingLayer"};
+        for (const int tab : {3, 1, 2, 0}) {
+            tap(find(format("home_tab_icon_%d.png", tab)));
+            EXPECT_TRUE(find(kLayers[tab])) << kLayers[tab];
+        }
     });
 }
 
