@@ -169,8 +169,10 @@ void LotteryDialog::highlight(int block) {
     SongDataManager::shared()->playEffect("audio/turntable.mp3");
 }
 
+// Once the prize is won it is paid: the dialog can no longer be closed without it.
 void LotteryDialog::win(int block) {
     unschedule(kSpinTimer);
+    m_cancelButton->setVisible(false);
     m_rewardVal = kPrizes[block].diamonds;
     m_rewardedType = kPrizes[block].kind;
     if (m_rewardedType == LotteryRewardType::GiftBox) {

@@ -169,6 +169,8 @@ TEST_F(Result, TheLotteryPaysTheBlockThatItStopsOnOnce) {
             tap(kSpin);
             wait(1);
             tap(kSpin);
+            waitUntil("the prize can no longer be closed away",
+                      [this] { return !find("lottery_btn_close.png"); });
             waitFor("CollectRewardDialog");
             const int prize = litPrize();
             wasBox.insert(find("lottery_img_box_3.png") != nullptr);
