@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/PlatformFunc.h"
 #include "core/UIHelpers.h"
 #include "engine/action/Actions.h"
 #include "engine/app/Director.h"
@@ -86,7 +87,9 @@ void adaptToWindow(Node& root) {
         (background->width() < window.width || background->height() < window.height)) {
         UITools::resetBgScale(background);
     }
-    if (Node* top = root.find("Node_Top")) top->setY(window.height);
+    // What hangs from the top stays clear of a notch.
+    const int notch = PlatformFunc::getInstance()->getTopNotchHeight();
+    if (Node* top = root.find("Node_Top")) top->setY(window.height - notch);
     if (Node* bottom = root.find("Node_Bottom")) bottom->setY(0);
     scaleMarkedDescendants(root, window.width / UITools::kDesignWidth);
 }

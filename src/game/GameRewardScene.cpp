@@ -4,6 +4,7 @@
 
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
+#include "core/PlatformFunc.h"
 #include "core/Sounds.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
@@ -192,6 +193,12 @@ void GameRewardScene::initRecommendSongList() {
 }
 
 void GameRewardScene::initTableView() {
+    // The list ends below the pieces that hang from the top, which a notch lowers.
+    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    for (const char* name : {"Img_ListBg", "Panel_TableView"}) {
+        Node* node = UITools::seekNodeByName(m_rootNode, name);
+        if (node) node->setSize({node->width(), node->height() - notch});
+    }
     Node* panel = UITools::seekNodeByName(m_rootNode, "Panel_TableView");
     if (!panel) return;
     TableSource& source = *this;

@@ -3,6 +3,7 @@
 #include "core/Animations.h"
 #include "core/CStrinCfg.h"
 #include "core/MySprite.h"
+#include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
@@ -91,7 +92,8 @@ void LotteryDialog::initView() {
 // In the window's corner, and outside the container, whose swelling would push it off the screen.
 void LotteryDialog::placeCloseButton() {
     UITools::changeParent(m_cancelButton, this, kButtonZ);
-    m_cancelButton->setPosition(PerVec2(1, 1) - Vec2{55, 55});
+    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    m_cancelButton->setPosition(PerVec2(1, 1) - Vec2{55, 55 + notch});
 }
 
 void LotteryDialog::addBoard() {

@@ -5,6 +5,7 @@
 
 #include "core/Audio.h"
 #include "core/GameData.h"
+#include "core/PlatformFunc.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "home/HomeTop.h"
@@ -50,7 +51,8 @@ void CollectRewardDialog::initView() {
 Vec2 CollectRewardDialog::dropInTopBar() {
     auto* bar = add(HomeTop::create(), {0, height()});
     bar->setIsClickDisable(true);
-    const Vec2 drop{0, -bar->height()};
+    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    const Vec2 drop{0, -bar->height() - notch};
     bar->run(moveTo(0.1f, bar->position() + drop));
     return bar->getDiamondIconGlobalPos() + drop;
 }

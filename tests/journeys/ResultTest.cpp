@@ -183,6 +183,24 @@ TEST_F(Result, TheLotteryPaysTheBlockThatItStopsOnOnce) {
     });
 }
 
+TEST_F(Result, TheResultAndTheLotteryStayClearOfANotch) {
+    constexpr float kNotch = 80;
+    options.properties["notch"] = "80";
+    launchWithVideo([this] {
+        openResultWithCard(4, 0.49);
+        const float top = windowSize().height - kNotch;
+        for (const char* name : {"Text_SongTitle", "Btn_Share"}) {
+            EXPECT_LE(waitFor(name)->worldBox().top(), top) << name;
+        }
+        const Rect buttons = waitFor("Btn_Next")->worldBox();
+        for (const char* list : {"Panel_TableView", "over_img_list_bg.png"}) {
+            EXPECT_LE(find(list)->worldBox().top(), buttons.y) << list;
+        }
+        openLottery();
+        EXPECT_LE(waitFor("lottery_btn_close.png")->worldBox().top(), top);
+    });
+}
+
 TEST_F(Result, ALockedSongOpensForGoodAfterAWholeVideo) {
     launchWithVideo([this] {
         SongData* next = song(beforeSongForSale()->getIndex());
