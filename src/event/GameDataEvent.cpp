@@ -134,7 +134,9 @@ void GameData::downloadEventPackage() {
     m_curEventData.resState = PackageState::None;
     m_eventResPath.clear();
 
-    const std::string host = AppSettings::getInstance()->contentHost();
+    std::string host = AppSettings::getInstance()->contentHost();
+    // A base address may be given with or without its closing slash.
+    while (host.ends_with('/')) host.pop_back();
     if (host.empty()) return onEventResDownloadFailed(0, "no content host is set");
     HttpManager* http = HttpManager::getInstance();
     http->setDownCompleteCallback(std::bind_front(&GameData::onEventResDownloaded, this));

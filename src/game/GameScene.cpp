@@ -111,7 +111,9 @@ void GameScene::initRes() {
     addScoreLabel();
     addBoard();
     if (isChallenge()) {
-        TilesView::showChallengeTips(localized("challenge_start"), 0.84f * height(), 1);
+        // A notch lowers the score, and the tip with it.
+        const float lowered = height() - 0.04f * height() - m_progressBar->y();
+        TilesView::showChallengeTips(localized("challenge_start"), 0.84f * height() - lowered, 1);
     }
 }
 

@@ -65,6 +65,7 @@ TEST_F(TimedEvent, AnythingButFourNumbersIsNoEvent) {
 }
 
 TEST_F(TimedEvent, ThePackageIsFetchedOnce) {
+    AppSettings::getInstance()->setOverride(AppSettings::kContentHost, server.url() + "/");
     servePackage({{"EventRes-5-2/event_bg.png", "art"}});
     for (const int starts : {1, 2}) {
         start();
