@@ -25,6 +25,14 @@ launch() {
 }
 
 has_logged() { grep -q "$1" "$work/log"; }
+times_logged() { grep -c "$1" "$work/log"; }
+
+# stored KEY: the value in the settings store, read while the game is not running.
+stored() {
+    /usr/bin/python3 -c 'import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("SELECT value FROM settings WHERE key = ?", (sys.argv[2],)).fetchone()
+print(row[0] if row else "")' "$work/data/Settings.db" "$1"
+}
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # until_that CONDITION [ACTION]: repeats the action until the condition holds.
@@ -70,6 +78,9 @@ until_that 'has_logged e_page_ingame' 'click 270 480; click 450 480'
 until_that 'has_logged e_page_settlement'
 [[ -n $(tr -d '\0' <"$work/sound" | head -c 1 | od -An) ]] || fail "there was no sound"
 
+echo "Its result leads on to the next song."
+until_that '(($(times_logged e_game_play) > 1))' 'click 360 610'
+
 echo "What cannot run says why."
 expect_refusal 1 'already running' "$game" --data-dir "$work/data"
 expect_refusal 1 'no display' env -u DISPLAY "$game" --data-dir "$work/other"
@@ -78,12 +89,25 @@ expect_refusal 2 'size' "$game" --size big
 kill "$pid"
 expect_clean_exit
 
-echo "The next start opens at home, where the player signs in, changes tab and quits."
+echo "The next start opens at home, where the player signs in, visits each tab and quits."
 launch
 until_that 'has_logged e_page_home'
 until_that 'has_logged e_page_shop' 'claim_gift; click 270 60'
+until_that 'has_logged e_page_challenge' 'click 450 60'
+until_that 'has_logged e_page_setting' 'click 630 60'
+until_that '(($(times_logged e_page_home) > 1))' 'click 90 60'
 until_that has_ended try_to_quit
 expect_clean_exit
+
+echo "A restart finds the player at home, with what was earned."
+earned=$(stored diamonds_sec)
+[[ -n $earned ]] || fail "no diamonds were stored"
+launch
+until_that 'has_logged e_page_home'
+! has_logged e_page_prepare || fail "the restart began the first song again"
+until_that has_ended try_to_quit
+expect_clean_exit
+[[ $(stored diamonds_sec) == "$earned" ]] || fail "the diamonds changed over a restart"
 
 echo "The game runs without Java and without an audio device."
 SDL_AUDIODRIVER=none launch --no-java
