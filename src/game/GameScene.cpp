@@ -112,7 +112,7 @@ void GameScene::initRes() {
     addBoard();
     if (isChallenge()) {
         // A notch lowers the score, and the tip with it.
-        const float lowered = height() - 0.04f * height() - m_progressBar->y();
+        const float lowered = topMargin() - topMargin(0);
         TilesView::showChallengeTips(localized("challenge_start"), 0.84f * height() - lowered, 1);
     }
 }
@@ -143,9 +143,16 @@ void GameScene::addBgParticle(ParticleSystem* system, const ThemeParticleModel& 
     m_bgParticles.emplace_back(add(system, PerVec2(place.x, place.y)));
 }
 
+float GameScene::topMargin() const {
+    return topMargin(PlatformFunc::getInstance()->getTopNotchHeight());
+}
+
+float GameScene::topMargin(int notch) const {
+    return std::max(0.04f * height(), 0.02f * height() + notch);
+}
+
 void GameScene::addProgressBar() {
-    const int notch = PlatformFunc::getInstance()->getTopNotchHeight();
-    const float margin = std::max(0.04f * height(), 0.02f * height() + notch);
+    const float margin = topMargin();
     m_progressBar = GameProgressBar::create(m_songRecord->getTilesCount(), isChallenge());
     m_progressBar->setAnchorPoint(anchor::middle);
     add(m_progressBar, {width() / 2, height() - margin}, 1);

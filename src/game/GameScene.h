@@ -49,6 +49,9 @@ private:
     void setUpRun();
     void addBackground();
     void addBgParticle(engine::ParticleSystem* system, const ThemeParticleModel& model);
+    /// From the window's top to the progress bar, which stays clear of a notch.
+    float topMargin() const;
+    float topMargin(int notch) const;
     void addProgressBar();
     void addScoreLabel();
     void addBadgeCounter();
