@@ -111,6 +111,10 @@ public:
     std::string getEventLeftTime() const;
     void updateEventBageNum(int change, bool save);
     void updateEventBoxState(int index, ClaimStateEnum state);
+    /// Notes in the settings store that a box is claimed, before the diamonds that it pays are
+    /// stored there: both go in one transaction, and the event's record, in another file, after
+    /// them. The note counts over the record, which a kill may have cut off.
+    void noteEventBoxClaim(int index);
 
 private:
     GameData();

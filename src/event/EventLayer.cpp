@@ -165,13 +165,17 @@ void EventLayer::onBoxTipClick(int index) {
 }
 
 void EventLayer::onBoxClaimClick(int index) {
+    log::debug("Ossimvale EventLayer::onBoxClaimClick %d", index);
+    // The claim is noted before the fly-in stores the diamonds, and recorded after them.
+    GameData* data = GameData::getInstance();
+    data->noteEventBoxClaim(index);
     auto* dialog = CollectRewardDialog::create(kEventBoxes[index].diamonds);
     dialog->setHasBgMarsk(false);
     dialog->setNeedSaveRewardResult(true);
     dialog->setInitPos(box(index)->worldPosition());
     showDialog(dialog, {}, zorder::kEventScreen);
 
-    GameData::getInstance()->updateEventBoxState(index, ClaimStateEnum::Claimed);
+    data->updateEventBoxState(index, ClaimStateEnum::Claimed);
     updateBoxView();
     notifications().post(msg::kEventDotRefresh);
 }

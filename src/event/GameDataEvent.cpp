@@ -8,6 +8,7 @@
 #include "core/Notifications.h"
 #include "core/PlatformFunc.h"
 #include "core/SqlManager.h"
+#include "core/UDManager.h"
 #include "core/Utils.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
+/// The event's id and the boxes claimed in it, one bit each: "5,9".
+constexpr const char* kBoxClaimsKey = "event_box_claims";
 
 /// Where an event's package lies. Its archive is removed only once it has been extracted whole, so
 /// a folder that still has its archive beside it is incomplete.
@@ -64,6 +67,12 @@ std::string boxStateText(const std::vector<ClaimStateEnum>& states) {
         text += Int2String(static_cast<int>(state));
     }
     return text;
+}
+
+/// The boxes of the event that the settings store notes as claimed, one bit each.
+int claimedBoxes(int eventId) {
+    const std::vector<int> claims = UDManager::getInstance()->getUserNumbers(kBoxClaimsKey);
+    return claims.size() == 2 && claims[0] == eventId ? claims[1] : 0;
 }
 
 /// The event's id, package id, start and end, from a text such as "5-2-1700000000-1702592000".
@@ -124,6 +133,10 @@ void GameData::restoreEventProgress() {
         m_curEventData.EventBoxState = stored.EventBoxState;
     }
     m_boxStateVec = parseBoxStates(m_curEventData.EventBoxState);
+    const int claimed = claimedBoxes(m_curEventData.EventId);
+    for (std::size_t box = 0; box < m_boxStateVec.size(); ++box) {
+        if (claimed & (1 << box)) m_boxStateVec[box] = ClaimStateEnum::Claimed;
+    }
     m_curEventData.EventBoxState = boxStateText(m_boxStateVec);
     SqlManager::updateEventRecord(m_curEventData);
 }
@@ -182,6 +195,12 @@ void GameData::updateEventBageNum(int change, bool save) {
     if (m_curEventData.EventId <= 0) return;
     m_curEventData.BadgeNum = changedCount(m_curEventData.BadgeNum, change);
     if (save) SqlManager::updateEventRecord(m_curEventData);
+}
+
+void GameData::noteEventBoxClaim(int index) {
+    const int eventId = m_curEventData.EventId;
+    const int claimed = claimedBoxes(eventId) | 1 << index;
+    UDManager::getInstance()->setUserStringValue(kBoxClaimsKey, format("%d,%d", eventId, claimed));
 }
 
 void GameData::updateEventBoxState(int index, ClaimStateEnum state) {

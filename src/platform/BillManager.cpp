@@ -4,8 +4,10 @@
 
 #include "core/CStrinCfg.h"
 #include "core/PlatformFunc.h"
+#include "core/UDManager.h"
 #include "engine/app/Scheduler.h"
 #include "engine/app/WorkQueue.h"
+#include "engine/base/Log.h"
 #include "engine/java/Java.h"
 #include "engine/storage/Settings.h"
 #include "platform/SdkTools.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr const char* kJavaClass = "org/velquorandis/tools/BillingManager";
 constexpr float kPollInterval = 0.1f;
 constexpr int kSuccess = 0;
+/// Followed by a product id: the purchase of it was paid and waits for its consumption.
+constexpr const char* kPaidKeyPrefix = "iap_paid_";
 
 }  // namespace
 
@@ -44,6 +48,7 @@ void BillManager::queryInAppStateList() {
 }
 
 void BillManager::purchaseInAppProduct(const std::string& productId) {
+    if (!forgetPaid(productId)) return PlatformFunc::showToast(localized("iap_fail"));
     java::callVoid({kJavaClass, "purchaseInAppProduct", "(Ljava/lang/String;)V"}, productId);
 }
 
@@ -97,10 +102,13 @@ void BillManager::poll() {
     if (SdkTools::getIsInBackground()) return;
     const auto result = takeResult();
     if (!result) return;
-    if (result->code == kSuccess) {
-        grant(result->productId);
-    } else {
+    if (result->code != kSuccess) {
         PlatformFunc::showToast(localized("iap_fail"));
+    } else if (isPaid(result->productId)) {
+        log::info("[Billing] %s was paid for already, and is consumed", result->productId.c_str());
+        consume(result->productId);
+    } else {
+        grant(result->productId);
     }
     if (m_stateQueryWaits) queryInAppStateList();
 }
@@ -118,12 +126,49 @@ std::optional<BillManager::BillResultStruct> BillManager::takeResult() {
     return oldest;
 }
 
-void BillManager::grant(const std::string& productId) const {
+void BillManager::grant(const std::string& productId) {
     // A copy, since the callback may close the shop, which empties the slot.
     const PurchaseCallback purchased = m_purchased;
     if (!purchased) return;
     purchased(productId);
+    // In the transaction of the diamonds: a kill before the consumption leaves both or neither.
+    setPaid(productId, true);
     // Until the diamonds are on disk, the store's record is all that the player has.
     if (!settings().flush()) return;
+    log::info("[Billing] %s is paid", productId.c_str());
+    consume(productId);
+}
+
+void BillManager::consume(const std::string& productId) const {
     java::callVoid({kJavaClass, "consumeInAppPurchase", "(Ljava/lang/String;)V"}, productId);
+}
+
+// A store holds one unconsumed purchase of a product at a time, and a product is bought again only
+// through here. So while its mark is up, any success for it is the purchase that was paid: reported
+// again after a kill, or once more by a state query. The mark can go only now, before the next
+// purchase of the product, and only once that one is surely consumed: a mark that went earlier
+// would let a kill before the consumption pay it twice, and one that stayed past a new purchase
+// would let that purchase go unpaid.
+bool BillManager::forgetPaid(const std::string& productId) {
+    if (isPaid(productId)) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            std::erase_if(m_results, [&](const BillResultStruct& result) {
+                return result.code == kSuccess && result.productId == productId;
+            });
+        }
+        consume(productId);
+        setPaid(productId, false);
+    }
+    // Also when an earlier try left the cleared mark unstored: were it to come back after a kill,
+    // the new purchase would go unpaid.
+    return settings().flush();
+}
+
+bool BillManager::isPaid(const std::string& productId) {
+    return UDManager::getInstance()->getUserBoolValue(kPaidKeyPrefix + productId, false);
+}
+
+void BillManager::setPaid(const std::string& productId, bool isPaid) {
+    UDManager::getInstance()->setUserBoolValue(kPaidKeyPrefix + productId, isPaid);
 }

@@ -22,7 +22,10 @@ public:
     void queryInAppProductList();
     /// Has the purchases that were never consumed reported again.
     void queryInAppStateList();
+    /// Says that the purchase failed when the product cannot be readied to be bought again.
     void purchaseInAppProduct(const std::string& productId);
+    /// Whether a purchase of the product was paid and may not yet be consumed.
+    static bool isPaid(const std::string& productId);
 
     // The same three for subscriptions, of which the game sells none.
     void querySubscribeDetailList();
@@ -64,7 +67,11 @@ private:
     void poll();
     bool hasResults() const;
     std::optional<BillResultStruct> takeResult();
-    void grant(const std::string& productId) const;
+    void grant(const std::string& productId);
+    void consume(const std::string& productId) const;
+    /// Readies a product to be bought again; false when that cannot be stored.
+    bool forgetPaid(const std::string& productId);
+    static void setPaid(const std::string& productId, bool isPaid);
 
     /// Guards the four members below it.
     mutable std::mutex m_mutex;

@@ -141,6 +141,27 @@ TEST_F(Event, ABoxPaysOnceEvenWhenTheGameIsClosedUnderItsDiamonds) {
     });
 }
 
+TEST_F(Event, ABoxWhoseRecordAKillCutOffIsClaimedAndPaidOnce) {
+    haveBadges(240);
+    haveSeenGuide();
+    // The record as it is before the claim, which a kill after the diamonds are stored leaves.
+    const std::string unclaimed = files::read(folder.path("LocalData.db")).value();
+    launch([this] {
+        openEvent();
+        tap(box(1));
+        waitUntilGone("CollectRewardDialog");
+        EXPECT_EQ(diamonds(), kStartDiamonds + 10);
+    });
+    folder.write("LocalData.db", unclaimed);
+    launch([this] {
+        openEvent();
+        tap(box(1));
+        wait(3);
+        EXPECT_EQ(findAll("event_img_box_1_3.png").size(), 1u);
+        EXPECT_EQ(diamonds(), kStartDiamonds + 10);
+    });
+}
+
 TEST_F(Event, TheBarStandsAtTheLastBoxReached) {
     haveSeenGuide();
     launch([this] {

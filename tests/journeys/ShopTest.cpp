@@ -99,6 +99,25 @@ TEST_F(Shop, APurchaseThatItNeverHeardOfIsGrantedOnceInALaterRun) {
     });
 }
 
+TEST_F(Shop, APurchaseThatAKillLeftUnconsumedIsNotPaidAgainNorIsTheNextOneLost) {
+    launch([&] {
+        openShop();
+        buy("x 150");
+        EXPECT_TRUE(hasDiamonds(180));
+    });
+    // What a kill between the credit and the consumption leaves: the store still holds it.
+    folder.write("sandbox-purchases.txt", "diamond_1\n");
+    for (const int expected : {330, 480}) {
+        launch([&] {
+            openShop();
+            wait(1);
+            EXPECT_TRUE(hasDiamonds(expected - 150));
+            buy("x 150");
+            EXPECT_TRUE(hasDiamonds(expected));
+        });
+    }
+}
+
 TEST_F(Shop, OnlyAVideoWatchedToItsEndPays) {
     launch([&] {
         openShop();

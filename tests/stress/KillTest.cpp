@@ -2,6 +2,8 @@
 #include <atomic>
 #include <csignal>
 #include <map>
+#include <span>
+#include <utility>
 
 #include "core/GameData.h"
 #include "engine/app/Director.h"
@@ -21,9 +23,14 @@ using namespace engine;
 namespace stress {
 namespace {
 
-constexpr int kRounds = 50;
+constexpr int kRounds = 100;
 /// How long the monkey goes on when the write that would kill it does not come.
 constexpr int kMostMoves = 120;
+/// The lines logged as a credit begins whose consumption or record is written after it.
+constexpr const char* kCredits[] = {"PurchaseDialog::onPurchaseSucceed",
+                                    "EventLayer::onBoxClaimClick"};
+/// Enough to reach past both the credit and what must go with it.
+constexpr int kMostWritesAfterACredit = 8;
 
 int killsInRound() {
     return isLong() ? 10 : 3;
@@ -44,6 +51,8 @@ const Errand kErrands[] = {
     {HomeTabType::Challenge, {"home_top_img_item_bg.png", "set_btn_yellow.png", "store_buy"}},
     {HomeTabType::SongList, {"home_tab_icon_event.png", "Btn_Box_1", "Btn_Box_2", "Btn_Box_3"}},
     {HomeTabType::SongList, {"Btn_Start", "relive_btn_diamond.png", "Btn_Next"}}};
+/// Those that lead to one of the credits.
+const std::span<const Errand> kErrandsToACredit(&kErrands[3], 3);
 
 /// What the player had after the last whole step. A kill can also come while that is being noted.
 class Witness {
@@ -98,13 +107,26 @@ protected:
         monkey.draws = false;
         monkey.afterStep = [this] { witnessStep(); };
         witnessStep();
-        setOut(monkey, dice.pick(kErrands));
-        const int armedAt = dice.percent(70) ? 0 : dice.below(60);
+        const bool aimsAtACredit = dice.percent(85);
+        setOut(monkey, dice.pick(aimsAtACredit ? kErrandsToACredit : std::span(kErrands)));
+        if (aimsAtACredit) aimAtTheNextCredit(dice.between(1, kMostWritesAfterACredit));
+        const int armedAt = aimsAtACredit ? -1 : dice.percent(70) ? 0 : dice.below(60);
         for (int moves = 0; moves < kMostMoves; ++moves) {
             if (moves == armedAt) arm(dice);
             monkey.move();
         }
         raise(SIGKILL);
+    }
+
+    void aimAtTheNextCredit(int writes) {
+        for (const char* credit : kCredits) {
+            test::whenLogged(credit, [this, writes, armed = false]() mutable {
+                if (std::exchange(armed, true) || m_isArmed) return;
+                m_isArmed = true;
+                ++*m_killsAtACredit;
+                killAfterWrites(options.dataFolder, writes);
+            });
+        }
     }
 
     /// Opens the errand's tab, and if need be scrolls until the first thing to touch is in sight.
@@ -126,9 +148,14 @@ protected:
         byClock ? killAfterMicroseconds(amount) : killAfterWrites(options.dataFolder, amount);
     }
 
+    /// Also after the kill, where a purchase or a box that was paid for could be paid again.
     void witnessStep() {
         test::expectNoWarnings();
         if (HasFailure()) fail("in " + describeScreens());
+        if (const Witness::Statement* before = m_witness->last()) {
+            const std::string objection = before->wealth.objectionTo(Wealth::now());
+            if (!objection.empty()) fail(objection + " in " + describeScreens());
+        }
         m_witness->note();
     }
 
@@ -136,19 +163,23 @@ protected:
         const Witness::Statement* before = m_witness->last();
         if (!before) return;
         const Wealth now = Wealth::now();
-        const std::string objection = before->wealth.objectionTo(now, true);
+        const std::string objection = before->wealth.objectionTo(now);
         if (now.ownedItems > before->wealth.ownedItems) ++*m_killsWhileUnlocking;
         if (!objection.empty()) fail("after a kill in " + (before->screens + (", " + objection)));
     }
 
     Shared<Witness> m_witness;
     Shared<int> m_killsWhileUnlocking;
+    Shared<int> m_killsAtACredit;
+    /// Whether this run's kill is set; each run is a process of its own.
+    bool m_isArmed = false;
     std::map<std::string, int> m_killsIn;
 };
 
 TEST_F(KillCheck, CostsThePlayerNothing) {
     const int rounds = forEachRound(1, kRounds, [this](Dice& dice) { playRound(dice); });
-    std::cout << rounds * killsInRound() << " kills, " << *m_killsWhileUnlocking
+    std::cout << rounds * killsInRound() << " kills, " << *m_killsAtACredit
+              << " a few writes after a credit began, " << *m_killsWhileUnlocking
               << " just after an unlocking was stored\n";
     for (const auto& [place, kills] : m_killsIn) std::cout << kills << " in " << place << '\n';
 }

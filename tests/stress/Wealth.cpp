@@ -1,6 +1,7 @@
 #include "tests/stress/Wealth.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "challenge/DailyManager.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "game/Rewards.h"
+#include "platform/BillManager.h"
 #include "platform/SdkTools.h"
 #include "song/SongDataManager.h"
 #include "song/ThemeManager.h"
@@ -23,10 +25,14 @@ constexpr std::pair<const char*, int> kPacks[] = {
 /// No less than the sign-in's and the lottery's rewards.
 constexpr int kMostFlownIn = 150;
 
+/// What the store holds and the balance does not: a purchase that was paid and not yet consumed
+/// is in the balance already, and paid a second time it would show as a gain.
 int heldByStore() {
     std::istringstream ledger(files::read(files::writableFolder() + kLedgerFile).value_or(""));
+    std::set<std::string> paid;
     int diamonds = 0;
     for (std::string id; ledger >> id;) {
+        if (BillManager::isPaid(id) && paid.insert(id).second) continue;
         for (const auto& [pack, size] : kPacks) diamonds += id == pack ? size : 0;
     }
     return diamonds;
@@ -74,12 +80,12 @@ int addItems(Wealth& wealth) {
 }  // namespace
 
 Wealth Wealth::now() {
-    const int held = heldByStore();
     Wealth wealth;
     // The stored balance also holds the diamonds that are still in the air.
     const int balance =
         GameData::loadIntDataByKey("diamonds_sec", GameData::getInstance()->getDiamondNum());
-    wealth.worth = balance + held - inBoxes(ClaimStateEnum::Claimed) - inOpenedMonthBoxes();
+    wealth.worth =
+        balance + heldByStore() - inBoxes(ClaimStateEnum::Claimed) - inOpenedMonthBoxes();
     const int dearest = addItems(wealth);
 
     if (SdkTools::getInstance()->isAdPending()) wealth.mostGain += dearest;
@@ -87,16 +93,14 @@ Wealth Wealth::now() {
     if (isShowing("SignInDialog") || isShowing("LotteryDialog")) wealth.mostGain += kMostFlownIn;
     if (isShowing("GameScene")) wealth.mostGain += kDiamondsByStars.back() + kChallengeDayDiamonds;
     if (isShowing("GameReliveDialog")) wealth.mostLoss = kRevivePrices.back();
-    if (isShowing("PurchaseDialog")) wealth.repayable += held;
-    if (isShowing("EventLayer")) wealth.repayable += inBoxes(ClaimStateEnum::Claimable);
     return wealth;
 }
 
-std::string Wealth::objectionTo(const Wealth& next, bool afterKill) const {
+std::string Wealth::objectionTo(const Wealth& next) const {
     if (next.records < records) return "a record was lost";
     if (next.ownedItems < ownedItems) return "a song or a theme was locked again";
     const int change = next.worth - worth;
-    if (change >= -mostLoss && change <= mostGain + (afterKill ? repayable : 0)) return {};
+    if (change >= -mostLoss && change <= mostGain) return {};
     return format("the player's worth changed by %+d diamonds without cause", change);
 }
 

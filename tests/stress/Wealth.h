@@ -10,13 +10,12 @@ inline constexpr const char* kLedgerFile = "sandbox-purchases.txt";
 /// What the player has at one moment, and what the next tick or event may make of it.
 struct Wealth {
     /// In diamonds: the balance, the prices of the songs and themes owned, the purchases that the
-    /// store still holds, less the boxes opened. Buying and claiming leave it as it is.
+    /// store still holds and that were not paid, less the boxes opened. Buying and claiming leave
+    /// it as it is, and so does a kill at any moment.
     int worth = 0;
     /// What the screens that are open can add to it and take from it.
     int mostGain = 0;
     int mostLoss = 0;
-    /// What a kill may cause to be paid a second time: of two files, the balance is written first.
-    int repayable = 0;
     int ownedItems = 0;
     /// The sum of the best scores.
     int records = 0;
@@ -24,7 +23,7 @@ struct Wealth {
     static Wealth now();
 
     /// What is wrong if `next` follows this; empty when it may.
-    std::string objectionTo(const Wealth& next, bool afterKill = false) const;
+    std::string objectionTo(const Wealth& next) const;
 };
 
 }  // namespace stress

@@ -13,6 +13,7 @@ struct Record {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> warnings;
+    std::vector<std::pair<std::string, std::function<void()>>> watchers;
 };
 
 Record& record() {
@@ -28,9 +29,17 @@ class WarningCheck : public testing::EmptyTestEventListener {
 
 void watchLog() {
     engine::log::setListener([](engine::log::Level level, const std::string& line) {
-        const std::lock_guard lock(record().mutex);
-        record().lines.push_back(line);
-        if (level == engine::log::Level::Warning) record().warnings.push_back(line);
+        std::vector<std::function<void()>> actions;
+        {
+            const std::lock_guard lock(record().mutex);
+            record().lines.push_back(line);
+            if (level == engine::log::Level::Warning) record().warnings.push_back(line);
+            for (const auto& [text, action] : record().watchers) {
+                if (line.find(text) != line.npos) actions.push_back(action);
+            }
+        }
+        // Outside the lock, since an action may log.
+        for (const auto& action : actions) action();
     });
     testing::UnitTest::GetInstance()->listeners().Append(new WarningCheck);
 }
@@ -54,6 +63,11 @@ std::vector<std::string> loggedLines(const std::string& text) {
         if (line.find(text) != line.npos) found.push_back(line);
     }
     return found;
+}
+
+void whenLogged(const std::string& text, std::function<void()> action) {
+    const std::lock_guard lock(record().mutex);
+    record().watchers.emplace_back(text, std::move(action));
 }
 
 }  // namespace test

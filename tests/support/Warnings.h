@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,7 @@ void expectNoWarnings();
 
 /// The lines of any level that the test has logged and that contain `text`.
 std::vector<std::string> loggedLines(const std::string& text);
+/// Runs `action`, on the thread that logs it, after each line that contains `text`.
+void whenLogged(const std::string& text, std::function<void()> action);
 
 }  // namespace test

@@ -78,6 +78,43 @@ TEST_F(BillManagerTest, APurchaseIsConsumedOnlyOnceItsGrantIsOnDisk) {
     settings().close();
 }
 
+TEST_F(BillManagerTest, APaidPurchaseIsConsumedWhenReportedAgainAndForgottenOnlyToBeBoughtAgain) {
+    const std::string consume = "consumeInAppPurchase diamond_1";
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    test::wait(0.1f);
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    test::wait(0.1f);
+    EXPECT_THAT(granted, ElementsAre("diamond_1"));
+    EXPECT_THAT(calls.take(), ElementsAre(consume, consume));
+
+    // Still queued when the player buys it again, that report is of the purchase that was paid.
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    billing.purchaseInAppProduct("diamond_1");
+    EXPECT_THAT(calls.take(), ElementsAre(consume, "purchaseInAppProduct diamond_1"));
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    test::wait(1);
+    EXPECT_THAT(granted, ElementsAre("diamond_1", "diamond_1"));
+}
+
+TEST_F(BillManagerTest, AProductIsNotBoughtAgainWhileItsPaidMarkCannotBeCleared) {
+    const test::TemporaryFolder folder;
+    settings().open(folder.path("store.db"));
+    billing.onInAppPurchaseResult(0, "diamond_2");
+    test::wait(0.1f);
+    calls.take();
+    {
+        const test::FullDisk fullDisk;
+        billing.purchaseInAppProduct("diamond_2");
+        billing.purchaseInAppProduct("diamond_2");
+    }
+    EXPECT_THAT(calls.take(), ElementsAre("consumeInAppPurchase diamond_2", "doAlert iap_fail",
+                                          "doAlert iap_fail"));
+    test::takeWarnings("");
+    billing.purchaseInAppProduct("diamond_2");
+    EXPECT_THAT(calls.take(), ElementsAre("purchaseInAppProduct diamond_2"));
+    settings().close();
+}
+
 TEST_F(BillManagerTest, AsksForPricesOnceAndKeepsThemInOrderOfArrival) {
     billing.queryInAppProductList();
     billing.queryInAppProductList();

@@ -18,6 +18,7 @@ public final class BillingManager {
     private static final int CANCELLED = 1;
     private static final int UNKNOWN_PRODUCT = 2;
     private static final int NOT_RECORDED = 3;
+    private static final int ALREADY_OWNED = 7;
 
     private static boolean pricesReported;
     private static boolean offering;
@@ -36,7 +37,12 @@ public final class BillingManager {
         PurchaseLedger.unconsumed().forEach(id -> report(OK, id));
     }
 
+    /** As a real store, it holds one unconsumed purchase of a product at a time. */
     public static void purchaseInAppProduct(String id) {
+        if (PurchaseLedger.unconsumed().contains(id)) {
+            report(ALREADY_OWNED, id);
+            return;
+        }
         PACKS.stream()
             .filter(pack -> pack.id.equals(id))
             .findFirst()
