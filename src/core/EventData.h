@@ -2,7 +2,17 @@
 
 #include <string>
 
-#include "event/EventBoxes.h"
+/// The state of a reward box. The numbers are stored, and name the box's pictures.
+enum class ClaimStateEnum { Locked = 1, Claimable = 2, Claimed = 3 };
+
+/// The state of an event's package of art.
+enum class PackageState {
+    /// Not fetched yet, or it could not be extracted: the event does not run.
+    None = 0,
+    /// The event runs with the built-in art.
+    DownloadFailed = 1,
+    Ready = 2,
+};
 
 /// A timed event and the player's progress in it.
 struct EventData {

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LoadingBar.h"
+#include "event/EventBoxes.h"
 #include "home/CollectRewardDialog.h"
 
 using namespace engine;

@@ -13,6 +13,7 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "event/EventBoxes.h"
 #include "platform/SdkTools.h"
 
 using namespace engine;

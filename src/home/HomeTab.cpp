@@ -11,6 +11,7 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
+#include "event/EventBoxes.h"
 #include "event/EventLayer.h"
 #include "platform/SdkTools.h"
 

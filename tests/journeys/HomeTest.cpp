@@ -6,6 +6,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
+#include "event/EventBoxes.h"
 #include "home/DeveloperInfoDialog.h"
 #include "home/LanguageSetDialog.h"
 #include "home/MainScene.h"

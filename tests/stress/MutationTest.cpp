@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LayoutFile.h"
+#include "event/EventBoxes.h"
 #include "event/EventLayer.h"
 #include "game/GameRewardScene.h"
 #include "game/StartSong.h"

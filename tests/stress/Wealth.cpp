@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "event/EventBoxes.h"
 #include "game/Rewards.h"
 #include "platform/BillManager.h"
 #include "platform/SdkTools.h"
