@@ -174,8 +174,11 @@ void SongDataManager::saveRecord(const SongData* song) {
                                  song->getBestScore(), song->getIsLiked()));
 }
 
+// A song's stars are those of its best tiles, and every start counts them again; so a run whose
+// stars do not count must leave the best tiles as they were.
 bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool countStars) {
     SongData* song = findSong(id);
+    if (song && !countStars) tiles = song->getBestTiles();
     if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
 
     const int newStars = song->getStarCountByTiles(tiles) - song->getStarCount();

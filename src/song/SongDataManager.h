@@ -32,7 +32,8 @@ public:
 
     // Records and stars.
     void saveRecord(const SongData* song);
-    /// Keeps a better run; true when that raised the star level.
+    /// Keeps a better run; true when that raised the star level. A run whose stars do not count,
+    /// a daily challenge's, keeps only a better score.
     bool saveBestRecord(int id, int tiles, int score, bool countStars);
     void saveIsLocked(int id, bool locked);
     void saveIsLiked(int id, bool liked);
