@@ -211,6 +211,24 @@ TEST_F(Challenge, ABoxTellsItsContentUntilItIsEarnedAndThenPaysOnce) {
     });
 }
 
+TEST_F(Challenge, ADayWrittenOverAndOverInADamagedRecordCountsOnce) {
+    beChallenger("2024-02-14");
+    editSave([] {
+        std::string days = "3@1";
+        for (int copy = 0; copy < 7; ++copy) days += ",3@1";
+        settings().setString("cha_202401", days + ",29@1,30@1;0@0,1@0,2@0");
+    });
+    launchOnCalendar([this] {
+        EXPECT_EQ(daysWith(kMark), std::vector{4});
+        EXPECT_FALSE(find("chal_img_prog_point.png"));
+        tap(box(1));
+        wait(1);
+        EXPECT_FALSE(find("CollectRewardDialog"));
+        EXPECT_TRUE(find("x50", find(kTip, box(1))));
+        EXPECT_TRUE(hasDiamonds(kStartDiamonds));
+    });
+}
+
 TEST_F(Challenge, ABoxOpenedAsTheGameIsClosedPaysThoughTheMonthEnds) {
     beChallenger("2024-02-29", 10);
     launchOnCalendar([this] {
