@@ -16,7 +16,8 @@ public:
     static SongDataManager* _instance;
 
     SongDataManager();
-    /// False when the catalogue cannot be read or holds no song.
+    /// False, with one line in the log that names the file, when the catalogue is missing or holds
+    /// no song.
     bool init() override;
 
     // The catalogue.
