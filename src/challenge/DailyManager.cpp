@@ -1,5 +1,6 @@
 #include "challenge/DailyManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -97,12 +98,13 @@ void DailyManager::readRecords() {
     std::vector<std::string> parts;
     Split2String(settings().getString(recordKey(), ""), parts, ";");
     parts.resize(2);
-    readFlags(parts[0], m_days.size(), [this](int day, bool finished) {
-        m_days[day].setIsFinished(finished);
-        if (finished) ++m_totalFinishDays;
-    });
+    readFlags(parts[0], static_cast<std::size_t>(m_maxDaysThisMonth),
+              [this](int day, bool finished) { m_days[day].setIsFinished(finished); });
     readFlags(parts[1], m_rewards.size(),
               [this](int index, bool received) { m_rewards[index].setIsRewardRecieved(received); });
+    // Counted from the days, not from the entries, which a damaged record may repeat.
+    m_totalFinishDays = static_cast<int>(std::ranges::count_if(
+        m_days.begin(), m_days.begin() + m_maxDaysThisMonth, &DailyItemModel::getIsFinished));
 }
 
 void DailyManager::saveRecords() const {

@@ -1,5 +1,7 @@
 #include "core/ResourceManager.h"
 
+#include <algorithm>
+
 #include "engine/app/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -19,7 +21,11 @@ ResourceManager* ResourceManager::getInstance() {
 }
 
 void ResourceManager::removeTextureCache(const std::vector<std::string>& names) {
-    m_pending.insert(m_pending.end(), names.begin(), names.end());
+    // A texture still in use waits here until it is free; a scene that hands it in again, as
+    // every result screen does, must not queue it twice.
+    for (const std::string& name : names) {
+        if (std::ranges::find(m_pending, name) == m_pending.end()) m_pending.push_back(name);
+    }
     if (scheduler().isScheduled(this, kPassTimer)) return;
     scheduler().scheduleOnce(this, kPassTimer, kPassDelay, [this] { runRemovalPass(); });
 }

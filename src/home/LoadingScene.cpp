@@ -32,10 +32,9 @@ constexpr const char* kParticlesStep = "LoadParticles";
 constexpr const char* kChallengeStep = "DailyManager";
 constexpr const char* kCatalogueStep = "SongDataManager";
 
+/// The catalogue has said why, when it holds nothing to play.
 void loadCatalogue() {
-    if (SongDataManager::shared()->getSongCount() > 0) return;
-    log::info("The song catalogue is missing or empty, so there is nothing to play.");
-    director().end(1);
+    if (SongDataManager::shared()->getSongCount() == 0) director().end(1);
 }
 
 void runStep(const std::string& name) {

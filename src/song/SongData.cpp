@@ -1,6 +1,7 @@
 #include "song/SongData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Numbers.h"
 #include "song/SongDataManager.h"
@@ -26,9 +27,10 @@ int SongData::getNextStarCount(int tiles) const {
     return std::min(getStarCountByTiles(tiles) + 1, kMaxStars);
 }
 
+// A star is held from the first whole number of tiles that is not below its threshold.
 int SongData::getNextStarMoreTilesNeed(int tiles) const {
-    const double threshold = truncateToInt(starThreshold(getNextStarCount(tiles), m_tilesCount));
-    return std::max(0, truncateToInt(threshold - tiles));
+    const double reaching = std::ceil(starThreshold(getNextStarCount(tiles), m_tilesCount));
+    return std::max(0, truncateToInt(reaching - tiles));
 }
 
 bool SongData::isAvailableForPlay() const {

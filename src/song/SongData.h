@@ -59,6 +59,7 @@ public:
     int getStarCount() const { return getStarCountByTiles(m_bestTiles); }
     int getStarCountByTiles(int tiles) const { return starsForTiles(tiles, m_tilesCount); }
     int getNextStarCount(int tiles) const;
+    /// The tiles still to pass for the next star; 0 with five stars.
     int getNextStarMoreTilesNeed(int tiles) const;
 
     bool isAvailableForPlay() const;

@@ -12,6 +12,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/AchieveManager.h"
 #include "song/SoundNotePlayer.h"
@@ -43,7 +44,12 @@ void readRow(const CSVHelper& table, unsigned row, SongData& song) {
     song.setUnlockVal(String2Int(cell(6)));
     song.setIsEncrypted(std::atof(cell(7)) == 1.0);
     song.setTilesCount(truncateToInt(std::atof(cell(10))));
-    song.setIsFirstSong(row == 1);
+}
+
+/// A line with nothing on it, such as an editor may leave at the end, is no song.
+bool isBlank(const CSVHelper& table, unsigned row) {
+    const char* first = table.getData(row, 0);
+    return !table.getData(row, 1) && (!first || *first == '\0');
 }
 
 void readRecord(SongData& song) {
@@ -94,15 +100,23 @@ bool SongDataManager::init() {
 
 bool SongDataManager::readCatalogue() {
     CSVHelper table;
-    if (!table.parse(kCatalogueFile)) return false;
+    if (!table.parse(kCatalogueFile)) {
+        log::info("The song list %s is missing, so there is nothing to play.", kCatalogueFile);
+        return false;
+    }
     for (unsigned row = 1; row < table.getRowCount(); ++row) {
+        if (isBlank(table, row)) continue;
         SongData& song = m_songs.emplace_back();
         readRow(table, row, song);
+        song.setIsFirstSong(m_catalogue.empty());
         readRecord(song);
         m_catalogue.push_back(&song);
     }
     m_songCount = static_cast<int>(m_catalogue.size());
-    return m_songCount > 0;
+    if (m_songCount > 0) return true;
+    log::info("The song list %s lists no song, so there is nothing to play.",
+              files::fullPath(kCatalogueFile).c_str());
+    return false;
 }
 
 // Stars open songs whose own stars then count, wherever in the catalogue they stand.
@@ -174,8 +188,11 @@ void SongDataManager::saveRecord(const SongData* song) {
                                  song->getBestScore(), song->getIsLiked()));
 }
 
+// A song's stars are those of its best tiles, and every start counts them again; so a run whose
+// stars do not count must leave the best tiles as they were.
 bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool countStars) {
     SongData* song = findSong(id);
+    if (song && !countStars) tiles = song->getBestTiles();
     if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
 
     const int newStars = song->getStarCountByTiles(tiles) - song->getStarCount();

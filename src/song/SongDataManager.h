@@ -16,7 +16,8 @@ public:
     static SongDataManager* _instance;
 
     SongDataManager();
-    /// False when the catalogue cannot be read or holds no song.
+    /// False, with one line in the log that names the file, when the catalogue is missing or holds
+    /// no song.
     bool init() override;
 
     // The catalogue.
@@ -32,7 +33,8 @@ public:
 
     // Records and stars.
     void saveRecord(const SongData* song);
-    /// Keeps a better run; true when that raised the star level.
+    /// Keeps a better run; true when that raised the star level. A run whose stars do not count,
+    /// a daily challenge's, keeps only a better score.
     bool saveBestRecord(int id, int tiles, int score, bool countStars);
     void saveIsLocked(int id, bool locked);
     void saveIsLiked(int id, bool liked);

@@ -71,6 +71,11 @@ protected:
         waitFor("ChallengeCalendar");
     }
 
+    /// The star total in the home screen's top bar.
+    std::string starsShown() {
+        return find("Label", waitFor("home_img_star.png")->parent())->shownText();
+    }
+
     void waitForPayout() {
         waitFor("CollectRewardDialog");
         waitUntilGone("CollectRewardDialog");
@@ -93,12 +98,28 @@ TEST_F(Challenge, AFinishedDayIsMarkedAndStaysOnTheCard) {
 
         EXPECT_EQ(daysWith(kMark), std::vector{10});
         expectSelected(10);
-        EXPECT_EQ(findAll("chal_img_star_0_1.png").size(), 3u);
+        EXPECT_FALSE(find("chal_img_star_0_1.png")) << "a challenge earns the song no stars";
     });
     launchOnCalendar([this] {
         EXPECT_EQ(daysWith(kMark), std::vector{10});
         expectSelected(14);
         EXPECT_FALSE(find("chal_img_star_0_1.png"));
+    });
+}
+
+TEST_F(Challenge, AWonDayAddsNoStarsNowOrAfterARestart) {
+    beChallenger("2024-02-04");
+    editSave([] { SongDataManager::shared()->saveIsLocked(songOf(4)->getID(), false); });
+    launchOnCalendar([this] {
+        ASSERT_TRUE(songOf(4)->isAvailableForPlay());
+        startSelectedDay();
+        game().autoplay(9999);
+        goHomeFromResult("over_icon_chal_win.png");
+        EXPECT_EQ(starsShown(), "0");
+    });
+    launchOnCalendar([this] {
+        EXPECT_EQ(starsShown(), "0");
+        EXPECT_EQ(SongDataManager::shared()->getTotalStarsNum(), 0);
     });
 }
 
@@ -187,6 +208,24 @@ TEST_F(Challenge, ABoxTellsItsContentUntilItIsEarnedAndThenPaysOnce) {
         tapTogether(box(1), box(1));
         wait(3);
         EXPECT_TRUE(hasDiamonds(kStartDiamonds + 50));
+    });
+}
+
+TEST_F(Challenge, ADayWrittenOverAndOverInADamagedRecordCountsOnce) {
+    beChallenger("2024-02-14");
+    editSave([] {
+        std::string days = "3@1";
+        for (int copy = 0; copy < 7; ++copy) days += ",3@1";
+        settings().setString("cha_202401", days + ",29@1,30@1;0@0,1@0,2@0");
+    });
+    launchOnCalendar([this] {
+        EXPECT_EQ(daysWith(kMark), std::vector{4});
+        EXPECT_FALSE(find("chal_img_prog_point.png"));
+        tap(box(1));
+        wait(1);
+        EXPECT_FALSE(find("CollectRewardDialog"));
+        EXPECT_TRUE(find("x50", find(kTip, box(1))));
+        EXPECT_TRUE(hasDiamonds(kStartDiamonds));
     });
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/Codec.h"
 #include "engine/app/Director.h"
 #include "engine/storage/Files.h"
@@ -53,6 +55,28 @@ TEST_F(Launch, AchievementsAreAnnouncedInTurnOnceTheSongIsOver) {
         EXPECT_EQ(game().sceneName(), "GameRewardScene");
         waitFor("Achievement: First star");
     });
+}
+
+TEST_F(Launch, EndsWithOneLineThatNamesASongListWithoutSongs) {
+    namespace fs = std::filesystem;
+    fs::copy(options.assetsFolder, folder.path("assets"), fs::copy_options::recursive);
+    options.assetsFolder = folder.path("assets");
+    constexpr const char* kSongList = "assets/db/song_list.csv";
+    // Empty where there is no file.
+    const std::pair<const char*, const char*> lists[] = {{"", "is missing"},
+                                                         {"index,id,title\n", "lists no song"},
+                                                         {"index\r\n\r\n\n", "lists no song"}};
+    for (const auto& [content, trouble] : lists) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        *content ? void(folder.write(kSongList, content))
+                 : void(fs::remove(folder.path(kSongList)));
+        launch([&, trouble = trouble] {
+            EXPECT_TRUE(director().hasEnded());
+            EXPECT_EQ(director().exitStatus(), 1);
+            EXPECT_THAT(test::loggedLines("db/song_list.csv"),
+                        testing::ElementsAre(HasSubstr(trouble)));
+        });
+    }
 }
 
 TEST_F(Launch, AScriptGetsOneAnswerForEachLine) {

@@ -8,6 +8,7 @@
 #include "game/GameRewardScene.h"
 #include "home/SongListItem.h"
 #include "tests/journeys/RunJourney.h"
+#include "tests/support/Warnings.h"
 
 using namespace engine;
 using testing::Contains;
@@ -304,6 +305,34 @@ TEST_F(Result, TheStarsOfASongPlayedForAVideoOutliveARestart) {
         EXPECT_EQ(songs().getTotalStarsNum(), 1);
     });
     launch([] { EXPECT_EQ(songs().getTotalStarsNum(), 1); });
+}
+
+TEST_F(Result, APictureStillInUseWaitsForRemovalOnce) {
+    beReturningPlayer();
+    launch([this] {
+        start(song(0));
+        for (int run = 0; run < 4; ++run) {
+            earn(0);
+            waitForButtons();
+            tap("Btn_Replay");
+            wait(1.5f);
+        }
+        // Each removal pass reports each name that it tries, and then the textures.
+        std::set<std::string> tried;
+        int kept = 0;
+        for (const std::string& line : test::loggedLines("Ossimvale ")) {
+            if (line.find("TextureInfo2") != std::string::npos) {
+                tried.clear();
+                continue;
+            }
+            const std::size_t name = line.find("unloadImage:");
+            if (name == std::string::npos) continue;
+            EXPECT_TRUE(tried.insert(line.substr(name, line.find(' ', name) - name)).second)
+                << line;
+            kept += line.find(" failed, ") != std::string::npos;
+        }
+        EXPECT_GT(kept, 0) << "no picture was kept back";
+    });
 }
 
 TEST_F(Result, TheButtonsComeBackWhateverInterruptsTheEntrance) {

@@ -74,6 +74,23 @@ TEST_F(Revive, IsOfferedThreeTimesByVideoOrAtRisingPrices) {
     });
 }
 
+TEST_F(Revive, TheTilesPromisedForAStarEarnIt) {
+    constexpr int kPlayed = 20;
+    launchInSong(30, [this] {
+        int reaching = kPlayed;
+        while (song(0)->getStarCountByTiles(reaching) < 1) ++reaching;
+        const int promised = reaching - kPlayed;
+        missAfter(kPlayed);
+        EXPECT_TRUE(showsText(std::to_string(promised), kOffer));
+        tap(kPay);
+        missAfter(promised);
+        EXPECT_EQ(scene().getTiles(), reaching);
+        tap(kClose);
+        expectResultAtOnce();
+        EXPECT_EQ(GameData::getInstance()->getStarsNum(), 1);
+    });
+}
+
 TEST_F(Revive, CountsFiveSecondsDownAndThenAsksNothing) {
     launchInSong(30, [this] {
         missWithScore(60, 65);

@@ -63,7 +63,7 @@ TEST(DailyChallenge, KeepsFinishedDaysAndBoxesForTheMonth) {
 
 TEST(DailyChallenge, SkipsDamagedEntriesOneByOne) {
     setToday(2024, 2, 10);
-    settings().setString("cha_202401", "-1@1,7,31@1,,3@1,4@2;9@1,1@1,2");
+    settings().setString("cha_202401", "-1@1,7,31@1,,3@1,4@2,3@1,3@1,29@1,30@1;9@1,1@1,2");
     DailyManager daily;
     EXPECT_EQ(daily.getTotalFinishDays(), 1);
     EXPECT_TRUE(daily.isItemFinished(3));

@@ -75,11 +75,13 @@ TEST(SongData, StarsFollowTheShareOfTilesPassed) {
     struct Case {
         int tiles, stars, missing;
     };
-    for (const Case c : {Case{-1, 0, 10},
-                         {0, 0, 9},
-                         {9, 0, 0},
-                         {10, 1, 9},
-                         {12, 1, 7},
+    // The first star takes 10 tiles, as 30 x 0.333333 is just under 10.
+    for (const Case c : {Case{-1, 0, 11},
+                         {0, 0, 10},
+                         {9, 0, 1},
+                         {10, 1, 10},
+                         {12, 1, 8},
+                         {19, 1, 1},
                          {20, 2, 10},
                          {30, 3, 15},
                          {45, 4, 15},
@@ -89,6 +91,22 @@ TEST(SongData, StarsFollowTheShareOfTilesPassed) {
         EXPECT_EQ(song.getStarCountByTiles(c.tiles), c.stars) << c.tiles;
         EXPECT_EQ(song.getNextStarCount(c.tiles), std::min(c.stars + 1, 5)) << c.tiles;
         EXPECT_EQ(song.getNextStarMoreTilesNeed(c.tiles), c.missing) << c.tiles;
+    }
+}
+
+TEST(SongData, TheTilesStillNeededAreExactlyThoseThatReachTheNextStar) {
+    for (const int tilesCount : {30, 72, 86, 100, 168}) {
+        SongData song;
+        song.setTilesCount(tilesCount);
+        for (int tiles = 0; tiles < 2 * tilesCount; ++tiles) {
+            const int missing = song.getNextStarMoreTilesNeed(tiles);
+            const int next = song.getNextStarCount(tiles);
+            ASSERT_GE(missing, 1) << tiles << " of " << tilesCount;
+            EXPECT_EQ(song.getStarCountByTiles(tiles + missing), next)
+                << tiles << " of " << tilesCount;
+            EXPECT_LT(song.getStarCountByTiles(tiles + missing - 1), next)
+                << tiles << " of " << tilesCount;
+        }
     }
 }
 
