@@ -20,6 +20,7 @@ protected:
 private:
     void loadLayout();
     void initHeader();
+    void lowerBelowNotch();
     void updateProgress();
     void updateBoxView();
     void showLockedBox(int index);
