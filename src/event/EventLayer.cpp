@@ -206,6 +206,11 @@ void EventLayer::closeLayer() {
     removeFromParent();
 }
 
+void EventLayer::onClickKeyBack() {
+    if (m_guideNode && m_guideNode->isVisible()) return onGuideCloseBtnClick();
+    onCloseBtnClick();
+}
+
 void EventLayer::initGuide() {
     m_guideNode = UITools::seekNodeByName(m_rootNode, "Node_Guide");
     const auto close = [this](Widget*) { onGuideCloseBtnClick(); };
