@@ -171,6 +171,22 @@ TEST_F(Challenge, TheTabFitsBetweenTheBarsWithANotch) {
     }
 }
 
+TEST_F(Challenge, TheResultKeepsTheSongTitleBelowANotch) {
+    constexpr int kNotch = 80;
+    options.properties["notch"] = std::to_string(kNotch);
+    beChallenger("2024-02-14");
+    launchOnCalendar([this] {
+        startSelectedDay();
+        game().autoplay(9999);
+        waitForScene("ChallengeOverScene");
+        waitFor("over_img_star_bg.png");
+        const Rect title = waitFor(songOf(14)->getTitle())->worldBox();
+        const Rect badge = waitFor("over_icon_chal_win.png")->worldBox();
+        EXPECT_LE(title.top(), windowSize().height - kNotch);
+        EXPECT_GE(title.y, badge.top());
+    });
+}
+
 TEST_F(Challenge, OnlyAWholeTouchOnAPlayableDayOfTheShownTabSelects) {
     beChallenger("2024-02-14");
     editSave([] { settings().setString("app_start", "2024-1-4"); });
