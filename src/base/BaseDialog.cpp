@@ -81,3 +81,7 @@ void BaseDialog::onConfirmClick(Object*) {
         removeFromParent();
     }
 }
+
+void BaseDialog::onClickKeyBack() {
+    if (m_cancelButton && m_cancelButton->isShown()) onCancelClick(m_cancelButton);
+}

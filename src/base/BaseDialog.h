@@ -28,6 +28,9 @@ public:
     virtual void onCancelClick(engine::Object* sender);
     /// Tells the confirm callback and closes the dialog; without one the dialog stays.
     virtual void onConfirmClick(engine::Object* sender);
+    /// The back key over the dialog does what its cancel button does, and nothing while that is
+    /// hidden or missing.
+    virtual void onClickKeyBack();
 
     Callback getCancelCallback() const { return m_cancelCallback; }
     void setCancelCallback(Callback callback) { m_cancelCallback = std::move(callback); }

@@ -1,5 +1,7 @@
 #include "challenge/ChallengeLayer.h"
 
+#include <algorithm>
+
 #include "challenge/ChallengeCalendar.h"
 #include "challenge/ChallengeRewardBar.h"
 #include "challenge/ChallengeSongItem.h"
@@ -7,6 +9,7 @@
 #include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
 #include "game/StartSong.h"
+#include "home/HomeTab.h"
 #include "song/SongDataManager.h"
 
 using namespace engine;
@@ -15,6 +18,8 @@ namespace {
 
 constexpr const char* kSheet = "ChallengeLayer.plist";
 constexpr const char* kSheetImage = "ChallengeLayer.png";
+/// Between the reward bar and the tab bar, whose picture stands above its top.
+constexpr float kTabBarClearance = 10;
 
 SongData* selectedSong() {
     const DailyManager* daily = DailyManager::getInstance();
@@ -36,30 +41,44 @@ ChallengeLayer::~ChallengeLayer() {
 }
 
 bool ChallengeLayer::init() {
+    const float top = height() - 110 - PlatformFunc::getInstance()->getTopNotchHeight();
+    m_column = add(make<Node>(), {width() / 2, top});
     addCalendar();
     addSongCard();
     addRewardBar();
+    fitAboveTabBar();
     return true;
 }
 
+// The pieces hang from the top of the column, at its x.
+
 void ChallengeLayer::addCalendar() {
-    const float top = height() - 110 - PlatformFunc::getInstance()->getTopNotchHeight();
-    m_calendar = add(ChallengeCalendar::create(), {width() / 2, top});
+    m_calendar = m_column->add(ChallengeCalendar::create(), {0, 0});
     m_calendar->setAnchorPoint(anchor::top);
     m_calendar->setCellSelectCallback(std::bind_front(&ChallengeLayer::onSelectCallback, this));
 }
 
 void ChallengeLayer::addSongCard() {
-    m_songCard =
-        add(ChallengeSongItem::create(selectedSong()), {width() / 2, m_calendar->y() - 820});
+    m_songCard = m_column->add(ChallengeSongItem::create(selectedSong()), {0, -820});
     m_songCard->setAnchorPoint(anchor::bottom);
     m_songCard->setStartCallback(&ChallengeLayer::onStartCallback);
 }
 
 void ChallengeLayer::addRewardBar() {
-    auto* bar = ChallengeRewardBar::create({width(), 190});
-    bar->setAnchorPoint(anchor::middle);
-    add(bar, {width() / 2, m_songCard->y() - 135});
+    m_rewardBar = ChallengeRewardBar::create({width(), 190});
+    m_rewardBar->setAnchorPoint(anchor::middle);
+    m_column->add(m_rewardBar, {0, m_songCard->y() - 135});
+}
+
+// Under a notch the column may reach down behind the tab bar: then it shrinks to end above it.
+void ChallengeLayer::fitAboveTabBar() {
+    float lowest = m_column->y();
+    for (const auto& piece : m_rewardBar->children()) {
+        lowest = std::min(lowest, toLocal(piece->worldBox().origin()).y);
+    }
+    const float reach = m_column->y() - lowest;
+    const float room = m_column->y() - (HomeTab::kHeight + kTabBarClearance);
+    if (reach > room) m_column->setScale(room / reach);
 }
 
 void ChallengeLayer::onSelectCallback(ChallengeCalendar* calendar) {

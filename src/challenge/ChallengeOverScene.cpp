@@ -4,6 +4,7 @@
 
 #include "core/CStrinCfg.h"
 #include "core/MySprite.h"
+#include "core/PlatformFunc.h"
 #include "core/ResourceHandler.h"
 #include "core/Sounds.h"
 #include "core/UIHelpers.h"
@@ -21,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "OverScene.plist";
+/// Between a notch and the song's title.
+constexpr float kTitleClearance = 6;
 
 /// On the window's centre line, at that share of its height.
 Vec2 atHeight(float share) {
@@ -70,7 +73,12 @@ void ChallengeOverScene::addBackground() {
 }
 
 void ChallengeOverScene::addTitle() {
-    shrinkToWidth(addLabel(this, songTitle(), 45, atHeight(0.92f)), width() - 60);
+    Label* title = addLabel(this, songTitle(), 45, atHeight(0.92f));
+    shrinkToWidth(title, width() - 60);
+    // A notch that reaches down to the title pushes it just below itself.
+    const auto notch = static_cast<float>(PlatformFunc::getInstance()->getTopNotchHeight());
+    const float highest = height() - notch - kTitleClearance - title->worldBox().height / 2;
+    title->setY(std::min(title->y(), highest));
 }
 
 void ChallengeOverScene::addStarPlaces() {

@@ -89,9 +89,17 @@ void EventLayer::initHeader() {
     setText(m_rootNode, "Text_Time", data->getEventLeftTime());
     setText(m_rootNode, "Text_BadgeNum", Int2String(data->getCurEventData().BadgeNum));
 
+    lowerBelowNotch();
+}
+
+// The fitting of the layout has lowered what hangs from "Node_Top"; a layout may hang the header
+// from elsewhere, and then it is lowered here.
+void EventLayer::lowerBelowNotch() {
     const int notch = PlatformFunc::getInstance()->getTopNotchHeight();
+    const Node* top = UITools::seekNodeByName(m_rootNode, "Node_Top");
     for (const char* name : {"Btn_Guide", "Btn_Close", "Img_GuideTitle", "Node_Time"}) {
-        if (Node* node = UITools::seekNodeByName(m_rootNode, name)) node->setY(node->y() - notch);
+        Node* node = UITools::seekNodeByName(m_rootNode, name);
+        if (node && !(top && node->isDescendantOf(*top))) node->setY(node->y() - notch);
     }
 }
 
@@ -201,6 +209,11 @@ void EventLayer::openLayer() {
 void EventLayer::closeLayer() {
     enableButtons(true);
     removeFromParent();
+}
+
+void EventLayer::onClickKeyBack() {
+    if (m_guideNode && m_guideNode->isVisible()) return onGuideCloseBtnClick();
+    onCloseBtnClick();
 }
 
 void EventLayer::initGuide() {

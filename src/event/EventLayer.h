@@ -12,6 +12,8 @@ public:
     void initRes() override;
     void openLayer() override;
     void closeLayer() override;
+    /// Does what the close button in sight does: the guide's, or the screen's.
+    void onClickKeyBack();
 
 protected:
     void onEnterTransitionFinished() override;
@@ -20,6 +22,7 @@ protected:
 private:
     void loadLayout();
     void initHeader();
+    void lowerBelowNotch();
     void updateProgress();
     void updateBoxView();
     void showLockedBox(int index);

@@ -1,5 +1,8 @@
 #include "home/MainScene.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "challenge/ChallengeLayer.h"
 #include "core/GameData.h"
 #include "core/Notifications.h"
@@ -8,6 +11,7 @@
 #include "core/UITools.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/particle/ParticleSystem.h"
+#include "event/EventLayer.h"
 #include "home/CollectStarsDialog.h"
 #include "home/HomeTop.h"
 #include "home/HomeTopManager.h"
@@ -25,6 +29,27 @@ using namespace engine;
 namespace {
 
 constexpr const char* kBackground = "home_bg.png";
+
+/// The dialog or screen that lies over all others, if one is open.
+Node* topmostCover(const Node& scene) {
+    for (const auto& child : std::views::reverse(scene.children())) {
+        if (!child->isVisible()) continue;
+        if (dynamic_cast<BaseDialog*>(child.get()) || dynamic_cast<EventLayer*>(child.get())) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+bool isClosedByName(const Node& node) {
+    return std::ranges::find(dialogs::kClosedByBackKey, node.name()) !=
+           dialogs::kClosedByBackKey.end();
+}
+
+void pressBackOn(Node& cover) {
+    if (auto* dialog = dynamic_cast<BaseDialog*>(&cover)) return dialog->onClickKeyBack();
+    if (auto* screen = dynamic_cast<EventLayer*>(&cover)) screen->onClickKeyBack();
+}
 
 HomeTabType selectedTab() {
     return static_cast<HomeTabType>(GameData::getInstance()->getSelectHomeTab());
@@ -155,6 +180,9 @@ void MainScene::onSignInConfirmCallback(BaseDialog* dialog) {
 void MainScene::onClickKeyBack(KeyCode key) {
     if (key != KeyCode::Back || !UITools::getInstance()->getBtnTouchEnable()) return;
     if (childNamed(dialogs::kProgress)) return;
+    // Whatever lies on top answers for itself, so that nothing opens out of sight beneath it.
+    Node* cover = topmostCover(*this);
+    if (cover && !isClosedByName(*cover)) return pressBackOn(*cover);
     for (const char* name : dialogs::kClosedByBackKey) {
         if (Node* dialog = childNamed(name)) return dialog->removeFromParent();
     }

@@ -178,7 +178,7 @@ class BadSources(unittest.TestCase):
             (german, "Tag %d", "Tag %s", '"%d" of dialog_signin_day'),
             (german, "Schließen", "ปิด", "U+0E1B"),
             (german, "btn_play = Start", "btn_play = Abspielen", "wide at size 27"),
-            (german, "more = bis zu", "more = weitere Kacheln bis zu", "title_only and game_"),
+            (german, "more = für", "more = weitere Kacheln für", "title_only and game_"),
             (german, "Schließen", "Zu\\nZu", "btn_close has 2 lines"),
             (german, "Öffnen", "Belohnung jetzt abholen", "event_claim does not fit"),
             ("songs/song.abc", "Humoreska", "ปิด", "U+0E1B"),

@@ -161,6 +161,53 @@ TEST_F(Challenge, EveryDayOfAMonthLiesUnderItsWeekdayAndCanBeSelected) {
     }
 }
 
+TEST_F(Challenge, TheTabFitsBetweenTheBarsWithANotch) {
+    struct Screen {
+        Size pixels;
+        int notch;
+    };
+    for (const Screen screen : {Screen{{720, 1280}, 80}, {{1280, 1000}, 100}, {{1080, 2340}, 80}}) {
+        SCOPED_TRACE(screen.pixels.width);
+        options.size = screen.pixels;
+        options.properties["notch"] = std::to_string(screen.notch);
+        beChallenger("2024-03-31", 10);
+        launch([&] {
+            // On a wide window the tabs do not share the bar's width.
+            tap(format("home_tab_icon_%d.png", static_cast<int>(HomeTabType::Challenge)));
+            const float ceiling = waitFor("HomeTop")->worldBox().y;
+            const float floor = waitFor("home_tab_img_bg.png")->worldBox().top();
+            EXPECT_LE(find("ChallengeCalendar")->worldBox().top(), ceiling);
+            EXPECT_GE(find("ChallengeSongItem")->worldBox().y,
+                      find("chal_img_box_1_0.png")->worldBox().top());
+            for (const char* piece : {"chal_icon_diamond_l.png", "chal_img_prog_point.png",
+                                      "chal_img_prog_point_bg.png"}) {
+                for (const Node* node : findAll(piece))
+                    EXPECT_GE(node->worldBox().y, floor) << piece;
+            }
+            tap(cell(9));
+            expectSelected(9);
+            tap(box(2));
+            EXPECT_TRUE(find(kTip, box(2)));
+        });
+    }
+}
+
+TEST_F(Challenge, TheResultKeepsTheSongTitleBelowANotch) {
+    constexpr int kNotch = 80;
+    options.properties["notch"] = std::to_string(kNotch);
+    beChallenger("2024-02-14");
+    launchOnCalendar([this] {
+        startSelectedDay();
+        game().autoplay(9999);
+        waitForScene("ChallengeOverScene");
+        waitFor("over_img_star_bg.png");
+        const Rect title = waitFor(songOf(14)->getTitle())->worldBox();
+        const Rect badge = waitFor("over_icon_chal_win.png")->worldBox();
+        EXPECT_LE(title.top(), windowSize().height - kNotch);
+        EXPECT_GE(title.y, badge.top());
+    });
+}
+
 TEST_F(Challenge, OnlyAWholeTouchOnAPlayableDayOfTheShownTabSelects) {
     beChallenger("2024-02-14");
     editSave([] { settings().setString("app_start", "2024-1-4"); });

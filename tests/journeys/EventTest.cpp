@@ -1,4 +1,5 @@
 #include "core/GameData.h"
+#include "core/PlatformFunc.h"
 #include "core/SqlManager.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
@@ -19,6 +20,7 @@ constexpr int kStartDiamonds = 30;
 constexpr const char* kArchivePath = "/EventRes-1-1.zip";
 constexpr const char* kRedDot = "home_icon_dot.png";
 constexpr const char* kEventButton = "home_tab_img_time_bg.png";
+constexpr int kNotch = 80;
 
 class Event : public test::TabJourney {
 protected:
@@ -206,6 +208,43 @@ TEST_F(Event, TheGuidePlaysOutAndNoTouchReachesTheHomeScreen) {
         tap(play);
         waitForScene("GameScene");
     });
+}
+
+TEST_F(Event, ANotchLowersTheHeaderOnceWhateverTheLayout) {
+    options.properties["notch"] = std::to_string(kNotch);
+    server.serve(kArchivePath, {samplePackage()});
+    haveSeenGuide();
+    const std::string layout = "EventRes-1-1/EventLayerNet.csb";
+    const std::function<void()> layouts[] = {
+        [] {},
+        [&] {  // One that hangs its header from a node of its own.
+            std::string text = files::read(folder.path(layout)).value();
+            text.replace(text.find("Node_Top"), 8, "Node_Head");
+            folder.write(layout, text);
+        },
+        [&] { files::removeFile(folder.path(layout)); }};
+    for (const auto& changeLayout : layouts) {
+        SCOPED_TRACE(&changeLayout - layouts);
+        launch([&] {
+            const char* const header[] = {"Btn_Close", "Btn_Guide", "Img_GuideTitle", "Text_Time"};
+            const auto tops = [&] {
+                openEvent();
+                std::vector<float> measured;
+                for (const char* name : header) measured.push_back(waitFor(name)->worldBox().top());
+                tap("Btn_Close");
+                return measured;
+            };
+            eventButton();
+            changeLayout();
+            const std::vector<float> lowered = tops();
+            PlatformFunc::getInstance()->setTopNotchHeight(0);
+            const std::vector<float> plain = tops();
+            for (std::size_t piece = 0; piece < std::size(header); ++piece) {
+                EXPECT_EQ(plain[piece] - lowered[piece], kNotch) << header[piece];
+            }
+            test::takeWarnings("EventLayerNet.csb");
+        });
+    }
 }
 
 TEST_F(Event, AFailedDownloadGivesTheBuiltInArt) {

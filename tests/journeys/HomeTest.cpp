@@ -6,7 +6,9 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/storage/Settings.h"
 #include "event/EventBoxes.h"
+#include "game/LotteryDialog.h"
 #include "home/DeveloperInfoDialog.h"
 #include "home/LanguageSetDialog.h"
 #include "home/MainScene.h"
@@ -207,6 +209,47 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenOffersToQuit) {
         pressBack();
         tap(localized("dialog_quit_yes"));
         EXPECT_TRUE(director().hasEnded());
+    });
+}
+
+TEST_F(Home, TheBackKeyAnswersForWhatLiesOnTopAndOpensNothingBeneathIt) {
+    beReturningPlayer();
+    editSave([] { settings().setString("latest_login", ""); });
+    launch([this] {
+        const auto expectOnTop = [this](const char* what) {
+            EXPECT_TRUE(find(what)) << what;
+            EXPECT_FALSE(find("quit")) << "over " << what;
+        };
+        waitFor("SignInDialog");
+        wait(0.5f);
+        pressBack();
+        expectOnTop("SignInDialog");
+        tap("Claim");
+        waitFor("CollectRewardDialog");
+        pressBack();
+        expectOnTop("CollectRewardDialog");
+        waitUntilGone("SignInDialog");
+        wait(2);
+        EXPECT_EQ(diamonds(), 35);
+        EXPECT_FALSE(find("quit"));
+
+        tap(waitFor("home_tab_img_time_bg.png")->parent());
+        waitFor("Btn_GuideClose");
+        pressBack();
+        expectOnTop("Node_Guide");
+        wait(1.2f);
+        pressBack();
+        EXPECT_FALSE(find("Node_Guide"));
+        expectOnTop("EventLayer");
+        pressBack();
+        EXPECT_FALSE(find("EventLayer") || find("quit"));
+
+        showDialog(LotteryDialog::create(), {}, zorder::kSceneDialog);
+        wait(0.5f);
+        pressBack();
+        EXPECT_FALSE(find("LotteryDialog") || find("quit"));
+        pressBack();
+        EXPECT_TRUE(find("quit"));
     });
 }
 

@@ -1,18 +1,21 @@
 #include <set>
 
 #include "core/MultiManager.h"
+#include "core/UIHelpers.h"
 #include "game/StartSong.h"
 #include "home/DeveloperInfoDialog.h"
 #include "home/LanguageSetDialog.h"
 #include "home/MainScene.h"
 #include "home/PurchaseDialog.h"
 #include "home/RateUsDialog.h"
+#include "home/UnlockSongsDialog.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/TabJourney.h"
 
 using namespace engine;
 using testing::ContainsRegex;
 using testing::Each;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -106,6 +109,48 @@ TEST_F(Languages, ARunAndItsResultShowTheTextsOfEach) {
             read(result);
         }
     });
+}
+
+TEST_F(Languages, TheMendedLinesReadAsTheirSpeakersWriteThem) {
+    const auto reviveOffer = [this] {
+        startSong(SongDataManager::shared()->getSongDataList().front(), SongStart::Plain);
+        waitForScene("GameScene");
+        game().autoplay(1);
+        return waitFor("GameReliveDialog");
+    };
+    const auto newSongs = [this] {
+        const int level = SongDataManager::shared()->getNextLevelStars();
+        showDialog(UnlockSongsDialog::create(level), dialogs::kLevelUp, zorder::kSceneDialog);
+        wait(1);
+        return waitFor("UnlockSongsDialog");
+    };
+    const auto themes = [this] {
+        openTab(HomeTabType::ThemeShop);
+        return waitFor("ThemeLayer");
+    };
+    // Farsi comes shaped and drawn from the left: this is "needed".
+    const std::string needed = "ﻡﺯﻻ";
+    const std::tuple<const char*, std::function<Node*()>, std::string, std::string> lines[] = {
+        {"de", reviveOffer, "für", "bis zu"},
+        {"fr", newSongs, "Nouveautés !", "titres"},
+        {"ru", themes, "Задать", "Взять"},
+        {"fa", newSongs, needed, ""}};
+    for (const auto& [locale, open, wanted, unwanted] : lines) {
+        SCOPED_TRACE(locale);
+        options.properties["locale"] = locale;
+        beReturningPlayer();
+        launch([&] {
+            const Node* screen = open();
+            std::string shown;
+            for (const Node* node : game().visibleNodes()) {
+                if (node->isDescendantOf(*screen)) shown += node->shownText() + "\n";
+            }
+            EXPECT_THAT(shown, HasSubstr(wanted));
+            if (!unwanted.empty()) {
+                EXPECT_THAT(shown, Not(HasSubstr(unwanted)));
+            }
+        });
+    }
 }
 
 }  // namespace
