@@ -189,7 +189,6 @@ TEST_F(Play, ALongTileSoundsItsFirstNotesWithTheTouchAndOnlyThen) {
             return std::ranges::max(buffer | std::views::transform(std::abs<float>));
         };
         mixer().pause();  // What rings on is not the tile's.
-        peak();           // A pause takes one buffer to fade out.
         ASSERT_EQ(peak(), 0);
         const int before = mixer().voiceCount();
 
