@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     } else if (arguments.size() == 3 && arguments[0] == "--probe") {
         print(probe(arguments[1], arguments[2]));
     } else {
-        std::fputs("usage: velquorandis-bench [--cores N] [--json | --probe NAME EMPTY_FOLDER]\n", stderr);
+        std::fputs("usage: velquorandis-bench [--cores N] [--json | --probe NAME EMPTY_FOLDER]\n",
+                   stderr);
         return kBadOption;
     }
 }
