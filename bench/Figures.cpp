@@ -43,7 +43,7 @@ Figure launchFigure() {
 Figure memoryFigure() {
     const double game = runProbe("memory").at("peak_mb");
     const double floor = runFloor().at("peak_mb");
-    return {"memory_over_floor_mb", game - floor, 80,
+    return {"memory_over_floor_mb", game - floor, 50,
             format("%.0f MB against %.0f MB", game, floor)};
 }
 
@@ -62,7 +62,7 @@ std::vector<Figure> measureFigures() {
         {"play_draw_calls", play.at("draw_calls"), 16, "the most in any of them"},
         {"scroll_tick_allocations", play.at("scroll_allocations"), 0,
          format("the most in %.0f such ticks", play.at("scroll_ticks"))},
-        {"touch_to_sound_ms", touch.at("p99_ms"), 10,
+        {"touch_to_sound_ms", touch.at("p99_ms"), 7,
          format("p99 of %.0f touches; median %.1f", touch.at("touches"), touch.at("median_ms"))},
         {"tempo_error_percent", runProbe("tempo").at("error_percent"), 0.1,
          "a minute on each simulated display"},

@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,13 +48,33 @@ Readings probe(const std::string& name, const std::string& folder) {
     giveUp("there is no probe called " + name);
 }
 
+/// Keeps this process and those that it starts to the first `count` cores that it may use, as a
+/// phone's busy cores would.
+void pinToCores(const std::string& count) {
+    const int wanted = std::atoi(count.c_str());
+    cpu_set_t allowed, pinned;
+    if (wanted < 1 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        giveUp("--cores needs a number of cores");
+    }
+    CPU_ZERO(&pinned);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&pinned) < wanted; ++core) {
+        if (CPU_ISSET(core, &allowed)) CPU_SET(core, &pinned);
+    }
+    if (CPU_COUNT(&pinned) < wanted) giveUp("there are fewer cores than --cores asks for");
+    sched_setaffinity(0, sizeof pinned, &pinned);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() >= 2 && arguments[0] == "--cores") {
+        pinToCores(arguments[1]);
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     if (arguments.empty()) {
         std::fputs("Measuring the game; this takes under a minute.\n", stderr);
         printTable(measureFigures());
@@ -61,7 +83,8 @@ int main(int argc, char** argv) {
     } else if (arguments.size() == 3 && arguments[0] == "--probe") {
         print(probe(arguments[1], arguments[2]));
     } else {
-        std::fputs("usage: velquorandis-bench [--json | --probe NAME EMPTY_FOLDER]\n", stderr);
+        std::fputs("usage: velquorandis-bench [--cores N] [--json | --probe NAME EMPTY_FOLDER]\n",
+                   stderr);
         return kBadOption;
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +18,19 @@
 namespace engine {
 namespace {
 
+/// SDL asks for the highest priority for its audio thread, which takes special rights; without
+/// them the limit of nice values may still allow some. Refused, the thread plays on as it is.
+void raisePriorityAsFarAsAllowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NICE, &limit) != 0) return;
+    constexpr rlim_t kHighest = 40;  // Nice -20.
+    const int allowed = 20 - static_cast<int>(std::min(limit.rlim_cur, kHighest));
+    // On Linux a process's priority is its thread's.
+    if (allowed < getpriority(PRIO_PROCESS, 0)) setpriority(PRIO_PROCESS, 0, allowed);
+}
+
 void fillDeviceBuffer(void* mixer, Uint8* stream, int bytes) {
+    [[maybe_unused]] thread_local const bool raised = (raisePriorityAsFarAsAllowed(), true);
     static_cast<Mixer*>(mixer)->render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 

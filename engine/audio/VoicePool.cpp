@@ -10,13 +10,14 @@
 namespace engine {
 namespace {
 
-// Floating-point output is not dithered, so the same calls always give the same samples.
+// Floating-point output is not dithered, so the same calls always give the same samples. OpenAL's
+// own limiter would delay the mix by a millisecond to look ahead; ours looks within the buffer.
 // clang-format off
 constexpr ALCint kAttributes[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
     ALC_FREQUENCY,            Mixer::kSampleRate,
-    ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,
+    ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
     ALC_HRTF_SOFT,            ALC_FALSE,
     ALC_MAX_AUXILIARY_SENDS,  0,
     0};
@@ -44,6 +45,7 @@ VoicePool::~VoicePool() {
 
 void VoicePool::render(std::span<float> samples) {
     alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    m_limiter.apply(samples);
     // The limiter overshoots by a rounding error, which would wrap around as a whole number.
     for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
 }

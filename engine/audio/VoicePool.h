@@ -5,6 +5,7 @@
 #include <list>
 #include <span>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Voice.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ private:
 
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
+    Limiter m_limiter;
     std::list<Voice> m_voices;
     SoundId m_lastId = 0;
 };

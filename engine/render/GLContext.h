@@ -48,6 +48,9 @@ private:
     void drawFrame(const Rect& viewport, bool fillsWindow);
     void clear(bool fillsWindow);
     void upload(Texture& texture);
+    /// For the quads to come: `nearest` when each of their pixels lies on a texel.
+    void bind(Texture& texture, bool nearest);
+    int minifyingFilter(const Texture& texture) const;
     void handBack(Texture& texture);
     void deleteTexture(Texture& texture);
     void useShader(const Batch& batch, Size designSize);

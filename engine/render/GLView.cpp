@@ -1,9 +1,12 @@
 #include "engine/render/GLView.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/render/GLContext.h"
@@ -37,10 +40,20 @@ void chooseVideoDriver() {
     }
 }
 
+/// Software GL rasterises on a thread for each core that the process may use. One core is left to
+/// the game's thread and the audio device's, so that a touch is heard without waiting for a frame.
+void leaveACoreToTheGame() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    const int rasterisers = std::max(CPU_COUNT(&cores) - 1, 1);
+    setenv("LP_NUM_THREADS", std::to_string(rasterisers).c_str(), false);
+}
+
 /// Video and the GL driver stay loaded for the rest of the process: an unloaded driver leaks.
 bool startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     chooseVideoDriver();
+    leaveACoreToTheGame();
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

@@ -44,6 +44,8 @@ private:
     bool m_opaque = true;
     GLContext* m_context = nullptr;
     unsigned m_handle = 0;
+    /// How the context samples it now.
+    bool m_samplesNearest = false;
 };
 
 }  // namespace engine

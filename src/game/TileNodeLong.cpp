@@ -95,6 +95,9 @@ void TileNode::pressLong(float touchY) {
     m_fill->setSize({width(), cursorY - kCursorCap * m_cursor->scaleY()});
     prepareScoreLabel();
     spreadSpotsAbove(cursorY);
+    // The notes at the cursor sound with the touch, as a short tile's do, not a tick later.
+    m_blockSpot->setY(cursorY);
+    soundSpotBelow(cursorY);
     scheduleEachTick(kHoldTimer, [this](float) { onLongTileUpdate(); });
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <complex>
 #include <numbers>
+#include <ranges>
 
 #include "challenge/DailyManager.h"
 #include "core/GameData.h"
@@ -169,6 +170,33 @@ TEST_F(Play, EveryNoteOfBothPassesSoundsAtThePaceOfTheBoard) {
             EXPECT_GT(findOnset(game().recording(), note, due + 0.02, 0.03).change, 0.02)
                 << "note " << note << " at " << due;
         }
+    });
+}
+
+TEST_F(Play, ALongTileSoundsItsFirstNotesWithTheTouchAndOnlyThen) {
+    options.recordsSound = true;
+    launch([&] {
+        while (!board().nextTile()->getIsLongTile()) game().autoplay(1);
+        const TileNode& tile = *board().nextTile();
+        while (songs().hasDelayedNotes() && tile.y() > 0) game().frames(1);
+        ASSERT_FALSE(songs().hasDelayedNotes());
+        const auto& notes = tile.getTileData()->notes;
+        const auto first = std::ranges::count(notes, 0, &SongNoteData::tick);
+        ASSERT_GT(first, 0);
+        std::vector<float> buffer(2 * Mixer::kBufferFrames);
+        const auto peak = [&] {
+            mixer().render(buffer);
+            return std::ranges::max(buffer | std::views::transform(std::abs<float>));
+        };
+        mixer().pause();  // What rings on is not the tile's.
+        ASSERT_EQ(peak(), 0);
+        const int before = mixer().voiceCount();
+
+        input().touchDown(1, tile.toWorld({90, 20}));
+        EXPECT_GT(peak(), 0.01f) << "the touch's own buffer is silent";
+        EXPECT_EQ(mixer().voiceCount(), before + first);
+        game().frames(1);
+        EXPECT_EQ(mixer().voiceCount(), before + first) << "the hold's first update sounds again";
     });
 }
 

@@ -55,9 +55,8 @@ Samples hear(int frames, int channel = 0) {
     return heard;
 }
 
-/// Skips the moment for which the limiter delays the mix.
+/// At once: nothing of the mix is held back.
 bool fallsSilent() {
-    hear(kBuffer);
     return peak(hear(kBuffer)) == 0;
 }
 
@@ -118,6 +117,7 @@ TEST_F(MixerTest, ASoundStartsInTheNextBufferWhetherPreloadedOrNot) {
         EXPECT_GT(mixer().play(path), 0);
         beginnings.push_back(hear(kBuffer));
         EXPECT_GT(peak(beginnings.back()), 0.4f) << path;
+        EXPECT_GT(beginnings.back()[1], 0.04f) << "later than the buffer's start: " << path;
         EXPECT_NEAR(kBuffer + audibleFrames(), kToneFrames, 100) << path;
     }
     EXPECT_THAT(beginnings, testing::Each(beginnings.front()));
@@ -139,14 +139,21 @@ TEST_F(MixerTest, KeepsPitchSideAndLevel) {
     for (const int channel : {0, 1}) EXPECT_NEAR(peak(hear(2000, channel)), 0.76f, 0.04f);
 }
 
-TEST_F(MixerTest, TwentyVoicesDoNotClip) {
-    for (int i = 0; i < 20; ++i) mixer().play(tone);
-    const Samples attack = hear(2000);
-    EXPECT_LE(peak(attack), 1.0f);
-    EXPECT_EQ(std::ranges::search_n(attack, 4, 1.0f).size(), 0u) << "a flat top";
-    const Samples held = hear(4000);
-    EXPECT_THAT(peak(held), testing::AllOf(testing::Gt(0.7f), testing::Le(1.0f)));
-    EXPECT_GT(purity(held), 0.99);  // Cut off at the top, it would be near 0.83.
+TEST_F(MixerTest, TwentyVoicesDoNotClipAndStayOnTime) {
+    // A peak right at the start of a device's buffer leaves the limiter the least time.
+    for (const int framesBefore : {0, kBuffer - 10}) {
+        hear(framesBefore);
+        for (int i = 0; i < 20; ++i) mixer().play(tone);
+        Samples attack;
+        for (int i = 0; i < 8; ++i) std::ranges::copy(hear(kBuffer), std::back_inserter(attack));
+        EXPECT_LE(peak(attack), 1.0f);
+        EXPECT_GT(attack[1], 0.01f) << "late";
+        EXPECT_EQ(std::ranges::search_n(attack, 4, 1.0f).size(), 0u) << "a flat top";
+        const Samples held = hear(4000);
+        EXPECT_THAT(peak(held), testing::AllOf(testing::Gt(0.7f), testing::Le(1.0f)));
+        EXPECT_GT(purity(held), 0.99);  // Cut off at the top, it would be near 0.83.
+        hear(10 * kRate);
+    }
 }
 
 TEST_F(MixerTest, ALoopSoundsUntilItIsStoppedAndStaleIdsStopNothing) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -28,6 +29,29 @@ TEST_F(Sprites, ShowTheirPictureUprightFlippedOrTurned) {
     sprite->setRotation(90);
     draw();
     EXPECT_EQ(pixelAt({55, 55}), kGreen);
+}
+
+TEST_F(Sprites, AtTheirPicturesOwnSizeShowItsPixelsAndOtherwiseSmoothThem) {
+    Image picture = Image::filled(30, 20);
+    std::mt19937 random(7);
+    for (Pixel& pixel : picture.pixels) {
+        pixel = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random()), 255};
+    }
+    Sprite* sprite = addSprite(frameOf(picture), {10, 20, 30, 20});
+    const auto matches = [&](int shift) {
+        const Image& frame = draw();
+        int same = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                same += frame.at(10 + shift + x, 60 + y) == picture.at(x, y);
+            }
+        }
+        return same;
+    };
+    EXPECT_EQ(matches(0), 600);
+
+    sprite->setPosition({10.5f, 20});
+    EXPECT_LT(matches(0) + matches(1), 60) << "a picture half a pixel off is not filtered";
 }
 
 TEST_F(Sprites, AMissingPictureWarnsAndChangesNothing) {
