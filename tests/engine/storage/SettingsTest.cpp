@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "engine/storage/Files.h"
 #include "tests/support/Allocations.h"
@@ -195,17 +196,66 @@ TEST_F(SettingsTest, AFullDiskAtTheStartLosesNothing) {
     test::takeWarnings("cannot be saved");
 }
 
-TEST_F(SettingsTest, AStoreThatIsInUseIsNeitherSetAsideNorWrittenOver) {
-    Settings owner;
-    owner.open(path);
-    owner.setInt("gems", 100);
-    open();
-    owner.close();
+/// Holds the store from another process until it goes.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& path) {
+        int ready[2], done[2];
+        pipe(ready);
+        pipe(done);
+        m_child = fork();
+        if (m_child == 0) {
+            ::close(done[1]);
+            Settings owner;
+            owner.open(path);
+            owner.setInt("gems", 100);
+            owner.commit();
+            write(ready[1], "", 1);
+            char ignored;
+            read(done[0], &ignored, 1);
+            _exit(0);
+        }
+        char ignored;
+        read(ready[0], &ignored, 1);
+        m_done = done[1];
+        for (const int end : {ready[0], ready[1], done[0]}) ::close(end);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() {
+        ::close(m_done);
+        waitpid(m_child, nullptr, 0);
+    }
 
-    store.setInt("gems", 0);
-    EXPECT_FALSE(store.flush());
-    expectToldOnce("cannot be saved");
-    EXPECT_EQ(storedInt("gems"), 100);
+private:
+    pid_t m_child = -1;
+    int m_done = -1;
+};
+
+TEST_F(SettingsTest, AStoreThatIsInUseIsToldAsThatAndNeitherSetAsideNorWrittenOver) {
+    const std::string inUse = "cannot be saved while another program uses store.db.";
+    for (const bool inThisProcess : {true, false}) {
+        SCOPED_TRACE(inThisProcess);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+        {
+            Settings sameProcess;
+            std::optional<OtherProgram> otherProcess;
+            if (inThisProcess) {
+                sameProcess.open(path);
+                sameProcess.setInt("gems", 100);
+            } else {
+                otherProcess.emplace(path);
+            }
+            open();
+            store.setInt("gems", 0);
+            EXPECT_FALSE(store.flush());
+            store.close();
+            sameProcess.close();
+        }
+        EXPECT_THAT(std::exchange(told, {}), ElementsAre(HasSubstr(inUse)));
+        EXPECT_EQ(storedInt("gems"), 100);
+    }
+    test::takeWarnings(inUse);
 }
 
 TEST_F(SettingsTest, AnUnreadableStoreIsSetAsideUntouchedWithItsLog) {
