@@ -13,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/OtherProcess.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Ticks.h"
 #include "tests/support/Warnings.h"
@@ -196,55 +197,23 @@ TEST_F(SettingsTest, AFullDiskAtTheStartLosesNothing) {
     test::takeWarnings("cannot be saved");
 }
 
-/// Holds the store from another process until it goes.
-class OtherProgram {
-public:
-    explicit OtherProgram(const std::string& path) {
-        int ready[2], done[2];
-        pipe(ready);
-        pipe(done);
-        m_child = fork();
-        if (m_child == 0) {
-            ::close(done[1]);
-            Settings owner;
-            owner.open(path);
-            owner.setInt("gems", 100);
-            owner.commit();
-            write(ready[1], "", 1);
-            char ignored;
-            read(done[0], &ignored, 1);
-            _exit(0);
-        }
-        char ignored;
-        read(ready[0], &ignored, 1);
-        m_done = done[1];
-        for (const int end : {ready[0], ready[1], done[0]}) ::close(end);
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    ~OtherProgram() {
-        ::close(m_done);
-        waitpid(m_child, nullptr, 0);
-    }
-
-private:
-    pid_t m_child = -1;
-    int m_done = -1;
-};
-
 TEST_F(SettingsTest, AStoreThatIsInUseIsToldAsThatAndNeitherSetAsideNorWrittenOver) {
     const std::string inUse = "cannot be saved while another program uses store.db.";
     for (const bool inThisProcess : {true, false}) {
         SCOPED_TRACE(inThisProcess);
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
         {
+            const auto holdTheStore = [this](Settings& owner) {
+                owner.open(path);
+                owner.setInt("gems", 100);
+                owner.commit();
+            };
             Settings sameProcess;
-            std::optional<OtherProgram> otherProcess;
+            std::optional<test::OtherProcess> otherProcess;
             if (inThisProcess) {
-                sameProcess.open(path);
-                sameProcess.setInt("gems", 100);
+                holdTheStore(sameProcess);
             } else {
-                otherProcess.emplace(path);
+                otherProcess.emplace([&] { holdTheStore(*new Settings); });
             }
             open();
             store.setInt("gems", 0);
