@@ -82,6 +82,29 @@ TEST_F(Launch, SetsAnUnreadableEventDatabaseAsideAndTellsThePlayer) {
     editSave([] { EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, 77); });
 }
 
+TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurn) {
+    const test::HttpServer server;
+    options.properties["content_host"] = server.url();
+    const long long now = options.now;
+    options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 3600);
+    for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
+        folder.write(file, std::string(5000, 'x'));
+    }
+    launch([&] {
+        const std::string settingsStore =
+            "Your progress could not be read. It was kept as "
+            "Settings.db.unreadable-1.";
+        waitFor(settingsStore);
+        wait(2);
+        EXPECT_TRUE(find(settingsStore));
+        waitFor(
+            "Your event progress could not be read. It was kept as "
+            "LocalData.db.unreadable-1.");
+        test::takeWarnings("could not be read");
+        test::takeWarnings("EventRes-1-1");
+    });
+}
+
 TEST_F(Launch, AchievementsAreAnnouncedInTurnOnceTheSongIsOver) {
     launch([&] {
         game().autoplay(40);
