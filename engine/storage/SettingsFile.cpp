@@ -111,14 +111,9 @@ SettingsFile::Status SettingsFile::load(SettingValues& values) {
     if (!hasContent(m_path) && hasContent(m_path + "-wal")) return Status::Unreadable;
     if (connect() != SQLITE_OK) return isPresent(m_path) ? Status::Unreadable : Status::Unavailable;
     const int result = read(values);
-    if (storeTrouble::isInUse(result)) return Status::InUse;
-    switch (result) {
-        case SQLITE_OK: return Status::Loaded;
-        case SQLITE_ERROR:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return Status::Unreadable;
-        default: return Status::Unavailable;
-    }
+    if (result == SQLITE_OK) return Status::Loaded;
+    if (storeTrouble::isUnreadable(result)) return Status::Unreadable;
+    return storeTrouble::isInUse(result) ? Status::InUse : Status::Unavailable;
 }
 
 bool SettingsFile::write(const SettingValues& values, const std::set<std::string>& keys) {

@@ -65,4 +65,10 @@ bool isInUse(int result) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool isUnreadable(int result) {
+    // SQLITE_ERROR stands for a missing table or column, among others.
+    const int primary = result & 0xff;
+    return primary == SQLITE_ERROR || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace engine::storeTrouble

@@ -16,5 +16,7 @@ std::string unwritable(const std::string& path, const std::string& contents, boo
 
 /// Whether SQLite's result means that another connection holds the file.
 bool isInUse(int result);
+/// Whether SQLite's result means that the file holds other bytes or other tables than it should.
+bool isUnreadable(int result);
 
 }  // namespace engine::storeTrouble

@@ -23,14 +23,6 @@ constexpr const char* kFile = "LocalData.db";
 constexpr const char* kContents = "event progress";
 constexpr const char* kTable = "EventRecord";
 
-enum class Health {
-    Sound,
-    /// Other bytes, or other tables: nothing of it can serve.
-    Unreadable,
-    /// Nothing is known of the file: another program holds it, or the system refused.
-    OutOfReach,
-};
-
 std::string path() {
     return files::writableFolder() + kFile;
 }
@@ -45,35 +37,24 @@ int ask(sqlite3* database, const char* sql, std::vector<std::string>& answers) {
     return sqlite3_exec(database, sql, collect, &answers, nullptr);
 }
 
-Health healthOf(sqlite3* database) {
+/// SQLite's result for reading what the game keeps; SQLITE_OK also when the file is empty.
+int readTables(sqlite3* database) {
     std::vector<std::string> answers;
-    int result = ask(database, "PRAGMA quick_check", answers);
-    if (result == SQLITE_OK && answers != std::vector<std::string>{"ok"}) return Health::Unreadable;
-    if (result == SQLITE_OK) {
-        result = ask(database,
-                     "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
-                     "'sqlite~_%' ESCAPE '~'",
-                     answers);
-    }
-    if (result == SQLITE_OK && answers.empty()) return Health::Sound;
-    if (result == SQLITE_OK && std::ranges::find(answers, kTable) == answers.end()) {
-        return Health::Unreadable;
-    }
-    if (result == SQLITE_OK) {
-        // Names every column that is read or written, to find a table of the same name but not
-        // of the same making.
-        result = ask(database,
-                     "SELECT id, EventId, EventResId, StartTime, EndTime, BadgeNum, EventBoxState, "
-                     "CreateTime, UpdateTime FROM EventRecord LIMIT 0",
-                     answers);
-    }
-    switch (result) {
-        case SQLITE_OK: return Health::Sound;
-        case SQLITE_ERROR:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return Health::Unreadable;
-        default: return Health::OutOfReach;
-    }
+    if (const int result = ask(database, "PRAGMA quick_check", answers)) return result;
+    if (answers != std::vector<std::string>{"ok"}) return SQLITE_CORRUPT;
+    const char* tables =
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' "
+        "ESCAPE '~'";
+    if (const int result = ask(database, tables, answers)) return result;
+    if (answers.empty()) return SQLITE_OK;
+    // As reading the missing table would.
+    if (std::ranges::find(answers, kTable) == answers.end()) return SQLITE_ERROR;
+    // Names every column that is read or written, to find a table of the same name but not of the
+    // same making.
+    return ask(database,
+               "SELECT id, EventId, EventResId, StartTime, EndTime, BadgeNum, EventBoxState, "
+               "CreateTime, UpdateTime FROM EventRecord LIMIT 0",
+               answers);
 }
 
 /// A folder, a device or a pipe in the database's place.
@@ -181,7 +162,7 @@ SqlManager::Connection SqlManager::initDB() {
     const std::string file = path();
     if (isOtherThanAFile(file)) setAside(file);
     Connection database = open(file);
-    if (database && healthOf(database.get()) == Health::Unreadable) {
+    if (database && storeTrouble::isUnreadable(readTables(database.get()))) {
         database.reset();
         setAside(file);
         database = open(file);
