@@ -21,8 +21,8 @@ public:
     /// Receives a sentence for the player when the store was set aside or cannot be written;
     /// trouble from before the call is reported at once.
     void setTroubleHandler(std::function<void(const std::string&)> handler);
-    /// Logs a warning that names the file, and tells the player as of this store's own trouble.
-    /// Other stores of the player's report through this too.
+    /// Logs a warning that names the file and tells the player, as of this store's own trouble.
+    /// The player's other stores report their trouble through this too.
     void report(const std::string& path, const std::string& sentence);
 
     bool getBool(const std::string& key, bool fallback) const;
