@@ -106,9 +106,10 @@ std::string Host::launch(const Options& options) {
 
     bool launched = false;
     director().handleEvent([&] { launched = Application::current()->onLaunch(); });
-    // Trouble is found while a tick ends or an event is handled; the toast comes after that.
+    // Trouble is found while a tick ends or an event is handled; the toast comes after that, and
+    // after the trouble of another store.
     settings().setTroubleHandler(
-        [](const std::string& text) { post([text] { shell::showToast(text); }); });
+        [](const std::string& text) { post([text] { shell::showAfterOthers(text); }); });
     return launched ? "" : "The game could not be launched.";
 }
 

@@ -1,10 +1,16 @@
 #include "desktop/Options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace desktop {
 namespace {
@@ -12,6 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadOption = 2;
+/// Far more than an address needs. Every value reaches the JVM on its command line, where a
+/// megabyte of them fills the young heap before it has started, and it ends with a raw error.
+constexpr std::size_t kLongestValue = 4096;
+/// How much of a wrong text a message repeats.
+constexpr std::size_t kQuotedLength = 60;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Kind { Switch, Points, Text };
 
@@ -42,15 +54,24 @@ std::string trimmed(const std::string& text) {
     return CLI::detail::trim_copy(text);
 }
 
+/// In quotes, and shortened when it is long.
+std::string quoted(const std::string& text) {
+    if (text.size() <= kQuotedLength) return '"' + text + '"';
+    return '"' + text.substr(0, kQuotedLength) + "\"...";
+}
+
 /// Applies "KEY=VALUE"; returns what is wrong with it, if anything.
 std::string assign(const std::string& assignment, Properties& properties) {
     const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) return "expected KEY=VALUE, not \"" + assignment + '"';
+    if (equals == std::string::npos) return "expected KEY=VALUE, not " + quoted(assignment);
     const std::string name = trimmed(assignment.substr(0, equals));
     const std::string value = trimmed(assignment.substr(equals + 1));
 
     const auto* key = std::ranges::find(kKeys, name, &Key::name);
-    if (key == std::end(kKeys)) return "unknown key \"" + name + '"';
+    if (key == std::end(kKeys)) return "unknown key " + quoted(name);
+    if (value.size() > kLongestValue) {
+        return name + " is longer than " + std::to_string(kLongestValue) + " bytes";
+    }
     if (key->kind == Kind::Switch && value != "on" && value != "off") {
         return name + " must be on or off";
     }
@@ -61,10 +82,35 @@ std::string assign(const std::string& assignment, Properties& properties) {
     return {};
 }
 
+/// Reads a file that may be absent into `text`; returns what is wrong with it, if anything.
+/// Whatever is not a regular file is refused before it is read, so that a pipe cannot block.
+std::string readIfPresent(const fs::path& path, std::string& text) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+    if (file < 0) return std::strerror(errno);
+    struct stat status {};
+    std::string error;
+    if (fstat(file, &status) != 0) error = std::strerror(errno);
+    if (error.empty() && !S_ISREG(status.st_mode)) error = "not a regular file";
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    while (error.empty() && (count = ::read(file, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    if (error.empty() && count < 0) error = std::strerror(errno);
+    ::close(file);
+    return error;
+}
+
 std::string assignAll(const std::vector<std::string>& assignments, Options& options) {
     const fs::path path = fs::path(options.dataFolder) / "desktop.properties";
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
+    std::string text;
+    if (const std::string error = readIfPresent(path, text); !error.empty()) {
+        return path.string() + ": " + error;
+    }
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
         if (trimmed(line).empty() || trimmed(line).starts_with('#')) continue;
         const std::string error = assign(line, options.properties);
         if (!error.empty()) return path.string() + ": " + error;
@@ -142,7 +188,8 @@ std::optional<int> parseOptions(int argc, const char* const* argv, const std::st
     app.add_option("--assets", options.assetsFolder, "The built assets")->type_name("DIR");
     addOption(app, {"--size", "WxH", "The window's size in pixels",
                     [&](const std::string& text) { return parseSize(text, options); }});
-    app.add_flag("--no-java{false}", options.useJava, "Run without the Java side");
+    app.add_flag_callback(
+        "--no-java", [&options] { options.useJava = false; }, "Run without the Java side");
     app.add_option("--set", assignments, "Change a setting")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -25,9 +25,22 @@ Label* fittedLabel(const std::string& text) {
     return paragraph(text, kFontSize, {kLineWidth, line->height() * lines});
 }
 
+bool isFree() {
+    return !director().overlay()->childNamed(kName);
+}
+
 bool hasPlayersAttention() {
     const bool isPlaying = dynamic_cast<GameScene*>(director().runningScene()) != nullptr;
-    return !isPlaying && !director().overlay()->childNamed(kName);
+    return !isPlaying && isFree();
+}
+
+/// Shows the toast on the first tick on which `isTime` holds.
+void showWhen(const std::string& text, bool (*isTime)()) {
+    director().overlay()->scheduleEachTick(text, [text, isTime](float) {
+        if (!isTime()) return;
+        director().overlay()->unschedule(text);
+        showToast(text);
+    });
 }
 
 }  // namespace
@@ -50,12 +63,12 @@ void showToast(const std::string& text) {
     toast->run(sequence(fadeIn(0.15f), delay(readingTime), fadeOut(0.3f), removeSelf()));
 }
 
+void showAfterOthers(const std::string& text) {
+    showWhen(text, isFree);
+}
+
 void announce(const std::string& text) {
-    director().overlay()->scheduleEachTick(text, [text](float) {
-        if (!hasPlayersAttention()) return;
-        director().overlay()->unschedule(text);
-        showToast(text);
-    });
+    showWhen(text, hasPlayersAttention);
 }
 
 }  // namespace desktop::shell

@@ -5,13 +5,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/storage/StoreTrouble.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kContents = "progress";
 
 std::string toJson(bool value) {
     return value ? "true" : "false";
@@ -36,12 +38,13 @@ std::string toJson(Number number) {
 void Settings::open(const std::string& path) {
     close();
     m_path = path;
-    std::string keptAs;
-    if (load() == SettingsFile::Status::Unreadable) keptAs = SettingsFile::setAside(path);
-    if (!keptAs.empty()) {
+    std::string setAside;
+    if (load() == SettingsFile::Status::Unreadable) {
+        setAside = storeTrouble::setAside(path, kContents);
+    }
+    if (!setAside.empty()) {
         load();
-        report(format("Your saved progress could not be read. It was kept as %s.",
-                      std::filesystem::path(keptAs).filename().c_str()));
+        report(path, setAside);
     }
     flush();
 }
@@ -53,6 +56,7 @@ void Settings::close() {
     m_values.clear();
     m_uncommittedKeys.clear();
     m_reportedUnwritable = false;
+    m_isInUse = false;
 }
 
 void Settings::setTroubleHandler(std::function<void(const std::string&)> handler) {
@@ -134,6 +138,7 @@ void Settings::set(const std::string& key, SettingValue value) {
 
 SettingsFile::Status Settings::load() {
     const auto status = m_file.emplace(m_path).load(m_values);
+    m_isInUse = status == SettingsFile::Status::InUse;
     if (status != SettingsFile::Status::Loaded) {
         // A fresh start must never be written over progress that could not be read.
         m_file.reset();
@@ -144,11 +149,11 @@ SettingsFile::Status Settings::load() {
 
 void Settings::reportUnwritable() {
     if (std::exchange(m_reportedUnwritable, true)) return;
-    report("Your progress cannot be saved. The disk may be full or write-protected.");
+    report(m_path, storeTrouble::unwritable(m_path, kContents, m_isInUse));
 }
 
-void Settings::report(const std::string& sentence) {
-    log::warning("%s: %s", m_path.c_str(), sentence.c_str());
+void Settings::report(const std::string& path, const std::string& sentence) {
+    log::warning("%s: %s", path.c_str(), sentence.c_str());
     if (m_troubleHandler) {
         m_troubleHandler(sentence);
     } else {

@@ -21,6 +21,9 @@ public:
     /// Receives a sentence for the player when the store was set aside or cannot be written;
     /// trouble from before the call is reported at once.
     void setTroubleHandler(std::function<void(const std::string&)> handler);
+    /// Logs a warning that names the file and tells the player, as of this store's own trouble.
+    /// The player's other stores report their trouble through this too.
+    void report(const std::string& path, const std::string& sentence);
 
     bool getBool(const std::string& key, bool fallback) const;
     int getInt(const std::string& key, int fallback) const;
@@ -47,13 +50,13 @@ private:
 
     SettingsFile::Status load();
     void reportUnwritable();
-    void report(const std::string& sentence);
 
     std::string m_path;
     std::optional<SettingsFile> m_file;
     SettingValues m_values;
     std::set<std::string> m_uncommittedKeys;
     bool m_reportedUnwritable = false;
+    bool m_isInUse = false;
     std::function<void(const std::string&)> m_troubleHandler;
     std::vector<std::string> m_untoldTrouble;
 };

@@ -3,10 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
+
+#include "engine/storage/StoreTrouble.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-/// The database comes first: a log that is found without it is set aside in its turn.
-constexpr std::array kFileSuffixes{"", "-wal", "-shm", "-journal"};
 
 enum Column { kKeyColumn, kTypeColumn, kValueColumn };
 enum Type { kBool, kInt, kFloat, kDouble, kString };
@@ -98,14 +96,6 @@ bool writeRows(sqlite3* database, const SettingValues& values, const std::set<st
            });
 }
 
-std::string unusedPathBeside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        std::string candidate = path + ".unreadable-" + std::to_string(number);
-        const auto isTaken = [&](const char* suffix) { return isPresent(candidate + suffix); };
-        if (std::ranges::none_of(kFileSuffixes, isTaken)) return candidate;
-    }
-}
-
 }  // namespace
 
 SettingsFile::~SettingsFile() {
@@ -120,13 +110,10 @@ SettingsFile::Status SettingsFile::load(SettingValues& values) {
     // SQLite would delete a log that has lost its database.
     if (!hasContent(m_path) && hasContent(m_path + "-wal")) return Status::Unreadable;
     if (connect() != SQLITE_OK) return isPresent(m_path) ? Status::Unreadable : Status::Unavailable;
-    switch (read(values)) {
-        case SQLITE_OK: return Status::Loaded;
-        case SQLITE_ERROR:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return Status::Unreadable;
-        default: return Status::Unavailable;
-    }
+    const int result = read(values);
+    if (result == SQLITE_OK) return Status::Loaded;
+    if (storeTrouble::isUnreadable(result)) return Status::Unreadable;
+    return storeTrouble::isInUse(result) ? Status::InUse : Status::Unavailable;
 }
 
 bool SettingsFile::write(const SettingValues& values, const std::set<std::string>& keys) {
@@ -142,16 +129,6 @@ bool SettingsFile::sync() {
            sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
                                      nullptr) == SQLITE_OK &&
            execute("PRAGMA user_version = 1");
-}
-
-std::string SettingsFile::setAside(const std::string& path) {
-    std::string target = unusedPathBeside(path);
-    for (const char* suffix : kFileSuffixes) {
-        std::error_code error;
-        if (isPresent(path + suffix)) fs::rename(path + suffix, target + suffix, error);
-        if (error) return {};
-    }
-    return target;
 }
 
 int SettingsFile::connect() {

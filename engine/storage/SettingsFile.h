@@ -20,7 +20,9 @@ public:
     enum class Status {
         Loaded,
         Unreadable,
-        /// Nothing is known to be wrong with the file: it is in use, or the system refused.
+        /// Another program holds the file.
+        InUse,
+        /// Nothing is known to be wrong with the file, but the system refused.
         Unavailable,
     };
 
@@ -35,9 +37,6 @@ public:
     bool write(const SettingValues& values, const std::set<std::string>& keys);
     /// Moves the log into the database and waits for the disk.
     bool sync();
-
-    /// Renames a closed database and its side files. Returns the new path; empty on failure.
-    static std::string setAside(const std::string& path);
 
 private:
     int connect();

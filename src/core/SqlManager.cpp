@@ -2,13 +2,84 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "core/PlatformFunc.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/StoreTrouble.h"
 
 using namespace engine;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFile = "LocalData.db";
+constexpr const char* kContents = "event progress";
+constexpr const char* kTable = "EventRecord";
+
+std::string path() {
+    return files::writableFolder() + kFile;
+}
+
+/// Runs a query and returns SQLite's result; the first column of each row goes to `answers`.
+int ask(sqlite3* database, const char* sql, std::vector<std::string>& answers) {
+    const auto collect = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->emplace_back(values[0] ? values[0] : "");
+        return 0;
+    };
+    answers.clear();
+    return sqlite3_exec(database, sql, collect, &answers, nullptr);
+}
+
+/// SQLite's result for reading what the game keeps; SQLITE_OK also when the file is empty.
+int readTables(sqlite3* database) {
+    std::vector<std::string> answers;
+    if (const int result = ask(database, "PRAGMA quick_check", answers)) return result;
+    if (answers != std::vector<std::string>{"ok"}) return SQLITE_CORRUPT;
+    const char* tables =
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' "
+        "ESCAPE '~'";
+    if (const int result = ask(database, tables, answers)) return result;
+    if (answers.empty()) return SQLITE_OK;
+    // As reading the missing table would.
+    if (std::ranges::find(answers, kTable) == answers.end()) return SQLITE_ERROR;
+    // Names every column that is read or written, to find a table of the same name but not of the
+    // same making.
+    return ask(database,
+               "SELECT id, EventId, EventResId, StartTime, EndTime, BadgeNum, EventBoxState, "
+               "CreateTime, UpdateTime FROM EventRecord LIMIT 0",
+               answers);
+}
+
+/// A folder, a device or a pipe in the database's place.
+bool isOtherThanAFile(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+SqlManager::Connection open(const std::string& path) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(path.c_str(), &handle);
+    SqlManager::Connection database(handle, sqlite3_close);
+    if (result != SQLITE_OK) {
+        log::warning("Ossimvale fail to open db, error code:%d , error msg:%s", result,
+                     sqlite3_errmsg(handle));
+        database.reset();
+    }
+    return database;
+}
+
+void setAside(const std::string& path) {
+    const std::string sentence = storeTrouble::setAside(path, kContents);
+    if (!sentence.empty()) settings().report(path, sentence);
+}
 
 /// One statement with its parameters bound. `label` names it in the log when it fails.
 class Statement {
@@ -36,6 +107,15 @@ public:
         return m_result == SQLITE_ROW;
     }
 
+    /// Runs a statement that stores the player's progress, and tells the player, once in a run,
+    /// when it cannot.
+    void save() {
+        static bool told = false;
+        if (run() || m_result == SQLITE_DONE || std::exchange(told, true)) return;
+        settings().report(
+            path(), storeTrouble::unwritable(path(), kContents, storeTrouble::isInUse(m_result)));
+    }
+
     int number(int column) const { return sqlite3_column_int(m_statement, column); }
     std::string text(int column) const {
         const unsigned char* value = sqlite3_column_text(m_statement, column);
@@ -59,7 +139,7 @@ void writeEvent(const char* label, const char* sql, const EventData& event) {
     const auto database = SqlManager::initDB();
     Statement(database, label, sql, event.EventId, event.EventResId, event.StartTime, event.EndTime,
               event.BadgeNum, event.EventBoxState, PlatformFunc::getLocalTime())
-        .run();
+        .save();
 }
 
 EventData loadRecord(const Statement& row) {
@@ -79,13 +159,13 @@ SqlManager* SqlManager::getInstance() {
 }
 
 SqlManager::Connection SqlManager::initDB() {
-    sqlite3* handle = nullptr;
-    const int result = sqlite3_open((files::writableFolder() + "LocalData.db").c_str(), &handle);
-    Connection database(handle, sqlite3_close);
-    if (result != SQLITE_OK) {
-        log::warning("Ossimvale fail to open db, error code:%d , error msg:%s", result,
-                     sqlite3_errmsg(handle));
+    const std::string file = path();
+    if (isOtherThanAFile(file)) setAside(file);
+    Connection database = open(file);
+    if (database && storeTrouble::isUnreadable(readTables(database.get()))) {
         database.reset();
+        setAside(file);
+        database = open(file);
     }
     return database;
 }
@@ -99,12 +179,12 @@ bool SqlManager::tableIsExist(const Connection& database, const std::string& tab
 
 void SqlManager::createEventRecordTable() {
     const auto database = initDB();
-    if (tableIsExist(database, "EventRecord")) return;
+    if (tableIsExist(database, kTable)) return;
     Statement(database, "Create Table EventRecord",
               "CREATE TABLE EventRecord (id integer primary key autoincrement, EventId integer, "
               "EventResId integer, StartTime integer, EndTime integer, BadgeNum integer, "
               "EventBoxState text, CreateTime text, UpdateTime text)")
-        .run();
+        .save();
 }
 
 void SqlManager::insertEventRecord(const EventData& event) {

@@ -8,7 +8,8 @@
 struct sqlite3;
 
 /// Keeps a row for each timed event in the local database. Every operation opens the file and
-/// closes it again; a failure is logged and reaches no caller.
+/// closes it again; a failure is logged and reaches no caller. A file that cannot be read is set
+/// aside for a fresh one, and the player is told of that and of a write that failed.
 class SqlManager {
 public:
     /// An open database, which closes when this goes.
@@ -19,7 +20,8 @@ public:
 
     static SqlManager* getInstance();
 
-    /// Creates the file when it is absent; null when it cannot be opened.
+    /// Creates the file when it is absent, or in place of one that cannot be read; null when it
+    /// cannot be opened.
     static Connection initDB();
     static bool tableIsExist(const Connection& database, const std::string& table);
 

@@ -1,6 +1,10 @@
 #include "desktop/Options.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,7 +23,9 @@ protected:
 };
 
 TEST_F(CommandLine, OverridesThePropertiesFileWhichOverridesTheDefaults) {
-    folder.write("desktop.properties", "# Mine\n\n notch = 40\r\nconsent=on\n");
+    folder.write("desktop.properties",
+                 "\xEF\xBB\xBF"
+                 "consent=on\n# Mine\n\n notch = 40\r\n");
     EXPECT_EQ(parse({"--set", "notch=60", "--set", "terms_url=https://a.example/?b=c", "--no-java",
                      "--size", "540x1200"}),
               std::nullopt);
@@ -31,15 +37,53 @@ TEST_F(CommandLine, OverridesThePropertiesFileWhichOverridesTheDefaults) {
 }
 
 TEST_F(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
-    const std::vector<const char*> cases[] = {
-        {"--loud"},         {"stray"},         {"--size", "0x10"},     {"--size"},
-        {"--set", "debug"}, {"--set", "a=on"}, {"--set", "debug=yes"}, {"--set", "notch=-1"}};
+    const std::string tooLong = "privacy_url=" + std::string(4097, 'a');
+    const std::vector<const char*> cases[] = {{"--loud"},
+                                              {"stray"},
+                                              {"--size", "0x10"},
+                                              {"--size"},
+                                              {"--set", "debug"},
+                                              {"--set", "a=on"},
+                                              {"--set", "debug=yes"},
+                                              {"--set", "notch=-1"},
+                                              {"--set", tooLong.c_str()}};
     for (const auto& words : cases) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(parse(words), 2) << words.back();
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex("velquorandis: [^\n]+\n"));
+                    testing::MatchesRegex("velquorandis: [^\n]{1,200}\n"));
     }
+}
+
+TEST_F(CommandLine, APropertiesFileThatCannotServeGetsOneLineThatSaysWhy) {
+    const std::string path = folder.path("desktop.properties");
+    const std::string megabyte(1 << 20, 'a');
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { mkfifo(path.c_str(), 0600); }, "not a regular file"},
+        {[&] { std::filesystem::create_directory(path); }, "not a regular file"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", path); }, "not a regular file"},
+        {[&] { folder.write("desktop.properties", "support_contact=" + megabyte); },
+         "support_contact is longer than 4096 bytes"},
+        {[&] { folder.write("desktop.properties", megabyte); }, "expected KEY=VALUE"},
+    };
+    for (const auto& [make, says] : cases) {
+        std::filesystem::remove_all(path);
+        make();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(parse({}), 2) << says;
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::AllOf(testing::MatchesRegex("velquorandis: " + path + ": [^\n]{1,200}\n"),
+                           testing::HasSubstr(says)));
+    }
+}
+
+TEST_F(CommandLine, TheHelpNamesEveryOptionAsItIsTyped) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parse({"--help"}), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(help, testing::HasSubstr("  --no-java "));
+    EXPECT_THAT(help, testing::Not(testing::ContainsRegex("[{}]")));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <filesystem>
 
 #include "core/Codec.h"
+#include "core/SqlManager.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/Warnings.h"
 #include "tools/drive/Commands.h"
 
@@ -44,6 +47,61 @@ TEST_F(Launch, SetsAnUnreadableStoreAsideAndTellsThePlayer) {
         waitFor("toast");
         EXPECT_EQ(test::takeWarnings("could not be read"), 1);
         EXPECT_EQ(game().sceneName(), "GameScene");
+    });
+}
+
+TEST_F(Launch, SetsAnUnreadableEventDatabaseAsideAndTellsThePlayer) {
+    test::HttpServer server;
+    server.serve("/EventRes-1-1.zip",
+                 {files::read(test::buildFolder() + "sample-event/EventRes-1-1.zip").value()});
+    options.properties["content_host"] = server.url();
+    const long long now = options.now;
+    options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 3600);
+    const std::string kept = "LocalData.db.unreadable-";
+    const auto start = [&](const std::string& toast) {
+        launch([&] {
+            if (!toast.empty()) waitFor("Your event progress could not be read. " + toast);
+            EXPECT_EQ(test::takeWarnings(kept), toast.empty() ? 0 : 1);
+            waitUntil("the event's record",
+                      [] { return SqlManager::loadEventRecordById(1).EventId; });
+        });
+    };
+    const std::string noise(5000, 'x');
+    folder.write("LocalData.db", noise);
+    start("It was kept as " + kept + "1.");
+    files::removeFile(folder.path("LocalData.db"));
+    folder.write("LocalData.db/inside", "mine");
+    start("It was kept as " + kept + "2.");
+
+    editSave(
+        [] { SqlManager::updateEventRecord({.EventId = 1, .EventResId = 1, .BadgeNum = 77}); });
+    start("");
+    EXPECT_EQ(files::read(folder.path(kept + "1")), noise);
+    EXPECT_EQ(files::read(folder.path(kept + "2/inside")), "mine");
+    EXPECT_FALSE(std::filesystem::exists(folder.path(kept + "3")));
+    editSave([] { EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, 77); });
+}
+
+TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurn) {
+    const test::HttpServer server;
+    options.properties["content_host"] = server.url();
+    const long long now = options.now;
+    options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 3600);
+    for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
+        folder.write(file, std::string(5000, 'x'));
+    }
+    launch([&] {
+        const std::string settingsStore =
+            "Your progress could not be read. It was kept as "
+            "Settings.db.unreadable-1.";
+        waitFor(settingsStore);
+        wait(2);
+        EXPECT_TRUE(find(settingsStore));
+        waitFor(
+            "Your event progress could not be read. It was kept as "
+            "LocalData.db.unreadable-1.");
+        test::takeWarnings("could not be read");
+        test::takeWarnings("EventRes-1-1");
     });
 }
 

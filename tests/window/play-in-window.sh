@@ -86,6 +86,11 @@ expect_refusal 1 'already running' "$game" --data-dir "$work/data"
 expect_refusal 1 'no display' env -u DISPLAY "$game" --data-dir "$work/other"
 expect_refusal 1 'assets' "$game" --data-dir "$work/other" --assets "$work/nowhere"
 expect_refusal 2 'size' "$game" --size big
+mkdir "$work/piped" "$work/long"
+mkfifo "$work/piped/desktop.properties"
+expect_refusal 2 'not a regular file' "$game" --data-dir "$work/piped"
+printf 'support_contact=%s\n' "$(head -c 1048576 /dev/zero | tr '\0' a)" >"$work/long/desktop.properties"
+expect_refusal 2 'support_contact is longer' "$game" --data-dir "$work/long"
 kill "$pid"
 expect_clean_exit
 
@@ -109,8 +114,10 @@ until_that has_ended try_to_quit
 expect_clean_exit
 [[ $(stored diamonds_sec) == "$earned" ]] || fail "the diamonds changed over a restart"
 
-echo "The game runs without Java and without an audio device."
+echo "The game runs without Java and without an audio device, as desktop.properties says."
+printf '\xef\xbb\xbfdebug=on\n' >"$work/data/desktop.properties"
 SDL_AUDIODRIVER=none launch --no-java
 until_that 'has_logged "without sound"'
+until_that 'has_logged Ossimvale'
 until_that has_ended try_to_quit
 expect_clean_exit

@@ -8,10 +8,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "engine/storage/Files.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/OtherProcess.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Ticks.h"
 #include "tests/support/Warnings.h"
@@ -195,17 +197,34 @@ TEST_F(SettingsTest, AFullDiskAtTheStartLosesNothing) {
     test::takeWarnings("cannot be saved");
 }
 
-TEST_F(SettingsTest, AStoreThatIsInUseIsNeitherSetAsideNorWrittenOver) {
-    Settings owner;
-    owner.open(path);
-    owner.setInt("gems", 100);
-    open();
-    owner.close();
-
-    store.setInt("gems", 0);
-    EXPECT_FALSE(store.flush());
-    expectToldOnce("cannot be saved");
-    EXPECT_EQ(storedInt("gems"), 100);
+TEST_F(SettingsTest, AStoreThatIsInUseIsToldAsThatAndNeitherSetAsideNorWrittenOver) {
+    const std::string inUse = "cannot be saved while another program uses store.db.";
+    for (const bool inThisProcess : {true, false}) {
+        SCOPED_TRACE(inThisProcess);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+        {
+            const auto holdTheStore = [this](Settings& owner) {
+                owner.open(path);
+                owner.setInt("gems", 100);
+                owner.commit();
+            };
+            Settings sameProcess;
+            std::optional<test::OtherProcess> otherProcess;
+            if (inThisProcess) {
+                holdTheStore(sameProcess);
+            } else {
+                otherProcess.emplace([&] { holdTheStore(*new Settings); });
+            }
+            open();
+            store.setInt("gems", 0);
+            EXPECT_FALSE(store.flush());
+            store.close();
+            sameProcess.close();
+        }
+        EXPECT_THAT(std::exchange(told, {}), ElementsAre(HasSubstr(inUse)));
+        EXPECT_EQ(storedInt("gems"), 100);
+    }
+    test::takeWarnings(inUse);
 }
 
 TEST_F(SettingsTest, AnUnreadableStoreIsSetAsideUntouchedWithItsLog) {
