@@ -212,6 +212,7 @@ TEST_F(Event, AMalformedConfigurationGivesNoEvent) {
 
 TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
     haveBadges(77);
+    haveSeenGuide();
     const std::string package = samplePackage();
     const std::string store = std::string("EventRes-1-1/../") + desktop::Host::kStoreFile;
     for (const std::string& archive :
@@ -219,7 +220,10 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
           test::zipOf({{"LocalData.db", "junk"}}), test::zipOf({{store, "junk"}})}) {
         server.serve(kArchivePath, {archive});
         launch([this] {
-            expectNoEvent();
+            openEvent();
+            EXPECT_EQ(background(), "event_stage_bg.png");
+            EXPECT_EQ(shown("Text_BadgeNum"), "77");
+            EXPECT_FALSE(files::folderExists(files::writableFolder() + "EventRes-1-1"));
             test::takeWarnings("");
         });
     }

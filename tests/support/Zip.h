@@ -1,5 +1,6 @@
 #pragma once
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <string>
@@ -29,6 +30,27 @@ inline std::string zipOf(const ZipEntries& entries, int method = Z_DEFLATED, int
     }
     zipClose(zip, nullptr);
     return engine::files::read(path).value();
+}
+
+/// The names and contents of an archive's entries, in order.
+inline ZipEntries entriesOf(const std::string& archive) {
+    const TemporaryFolder folder;
+    const std::string path = folder.write("archive.zip", archive);
+    ZipEntries entries;
+    unzFile zip = unzOpen(path.c_str());
+    for (int more = unzGoToFirstFile(zip); more == UNZ_OK; more = unzGoToNextFile(zip)) {
+        std::string name(512, '\0');
+        unz_file_info info{};
+        unzGetCurrentFileInfo(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
+        name.resize(info.size_filename);
+        std::string content(info.uncompressed_size, '\0');
+        unzOpenCurrentFile(zip);
+        unzReadCurrentFile(zip, content.data(), static_cast<unsigned>(content.size()));
+        unzCloseCurrentFile(zip);
+        entries.emplace_back(name, content);
+    }
+    unzClose(zip);
+    return entries;
 }
 
 /// An archive of one entry, a thousandth the size of what it unpacks to.

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <latch>
+
 #include "core/AppSettings.h"
+#include "core/FileManager.h"
 #include "core/GameData.h"
 #include "core/Notifications.h"
 #include "core/SqlManager.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Log.h"
+#include "engine/base/WorkerThread.h"
+#include "event/EventPackage.h"
 #include "tests/support/DataFolderTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/JavaCalls.h"
@@ -17,32 +24,73 @@ using namespace engine;
 using enum ClaimStateEnum;
 using testing::ElementsAre;
 using testing::StartsWith;
+using Delivery = test::HttpServer::Delivery;
 
 namespace {
 
 constexpr int kStart = 1000;
 constexpr int kEnd = 500000;
+constexpr const char* kArchivePath = "/EventRes-1-1.zip";
+constexpr const char* kPackage = "EventRes-1-1/";
+
+std::string samplePackage() {
+    return files::read(test::buildFolder() + "sample-event" + kArchivePath).value();
+}
+
+std::string sampleFile(const std::string& file) {
+    for (const auto& [name, content] : test::entriesOf(samplePackage())) {
+        if (name == kPackage + file) return content;
+    }
+    return {};
+}
+
+/// The sample package with one file changed; an empty content leaves the file out.
+std::string sampleWith(const std::string& file, const std::string& content) {
+    test::ZipEntries entries = test::entriesOf(samplePackage());
+    std::erase_if(entries, [&](const auto& entry) { return entry.first == kPackage + file; });
+    if (!content.empty()) entries.emplace_back(kPackage + file, content);
+    return test::zipOf(entries);
+}
 
 class TimedEvent : public test::DataFolderTest {
 protected:
     TimedEvent() {
         calendar::replaceClock([this] { return now; });
+        // The package's layout takes sheets from the game's own.
+        files::setAssetsFolder(test::buildFolder() + "assets");
+        FileManager::addFileSearchPath("Configs/Configs.plist", "SearchPaths");
         AppSettings::getInstance()->setOverride(AppSettings::kContentHost, server.url());
         notifications().observe(this, msg::kEventDownloaded, [this](Object*) { ++announcements; });
     }
 
     void servePackage(const test::ZipEntries& entries) {
-        server.serve("/EventRes-5-2.zip", {test::zipOf(entries)});
+        server.serve(kArchivePath, {test::zipOf(entries)});
     }
 
     /// As at a start of the app, when nothing is in memory.
     void start() {
         data.setCurEventData({});
-        data.initEventData("5-2-1000-500000");
-        test::tick(2);
+        data.initEventData("1-1-1000-500000");
+        test::tick(3);
     }
 
     PackageState packageState() const { return data.getCurEventData().resState; }
+
+    /// Whether anything of the package, whole or in part, is in the player's folder.
+    bool leftAnything() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("EventRes")) return true;
+        }
+        return false;
+    }
+
+    void expectBuiltInArtAndNothingLeft() {
+        EXPECT_EQ(packageState(), PackageState::DownloadFailed);
+        EXPECT_TRUE(data.isEventActive());
+        EXPECT_EQ(data.getEventResPath(), "");
+        EXPECT_FALSE(leftAnything());
+        EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, 77);
+    }
 
     test::HttpServer server;
     GameData& data = *GameData::getInstance();
@@ -64,17 +112,29 @@ TEST_F(TimedEvent, AnythingButFourNumbersIsNoEvent) {
     EXPECT_EQ(announcements, 0);
 }
 
-TEST_F(TimedEvent, ThePackageIsFetchedOnce) {
+TEST_F(TimedEvent, ThePackageIsUnpackedOffTheGameThreadAndFetchedOnce) {
     AppSettings::getInstance()->setOverride(AppSettings::kContentHost, server.url() + "/");
-    servePackage({{"EventRes-5-2/event_bg.png", "art"}});
-    for (const int starts : {1, 2}) {
-        start();
-        EXPECT_EQ(announcements, starts);
-        EXPECT_EQ(packageState(), PackageState::Ready);
-        EXPECT_EQ(files::read(data.getEventResPath() + "event_bg.png"), "art");
-    }
-    EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_FALSE(files::exists("EventRes-5-2.zip"));
+    server.serve(kArchivePath, {samplePackage()});
+    data.setCurEventData({});
+    data.initEventData("1-1-1000-500000");
+    std::latch release(1);
+    EventPackage::worker().start([&release] { release.wait(); });
+    BackgroundJob::waitForAll();
+    runPostedWork();
+    EXPECT_TRUE(files::exists(folder.path("EventRes-1-1.zip"))) << "the tick did not unpack it";
+    EXPECT_EQ(packageState(), PackageState::None);
+    release.count_down();
+    test::tick(2);
+    EXPECT_EQ(packageState(), PackageState::Ready);
+    EXPECT_EQ(announcements, 1);
+
+    start();
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(packageState(), PackageState::Ready);
+    EXPECT_EQ(data.getEventResPath(), folder.path("EventRes-1-1/"));
+    EXPECT_TRUE(files::exists(data.getEventResPath() + "home_tab_icon_event.png"));
+    EXPECT_THAT(server.requests(), ElementsAre(kArchivePath));
+    EXPECT_FALSE(files::exists(folder.path("EventRes-1-1.zip")));
 }
 
 TEST_F(TimedEvent, RunsWithTheBuiltInArtWhenThereIsNothingToFetch) {
@@ -88,29 +148,91 @@ TEST_F(TimedEvent, RunsWithTheBuiltInArtWhenThereIsNothingToFetch) {
     EXPECT_EQ(announcements, 2);
 }
 
-TEST_F(TimedEvent, AHalfExtractedPackageIsRemovedAndFetchedAgain) {
-    servePackage({{"EventRes-5-2/stale", "x"}, {"EventRes-5-2/no/folder", "x"}});
-    start();
-    test::takeWarnings("can not open destination file");
-    EXPECT_TRUE(files::exists("EventRes-5-2/stale"));
-    EXPECT_FALSE(data.isEventActive());
-    EXPECT_EQ(announcements, 1);
+TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgain) {
+    const std::string sample = samplePackage();
+    std::string closeless = sampleFile("EventLayerNet.csb");
+    ASSERT_NE(closeless.find("Btn_Close"), std::string::npos);
+    closeless.replace(closeless.find("Btn_Close"), 9, "Btn_Gone!");
+    test::ZipEntries crowd{{kPackage, ""}};
+    for (int i = 0; i < 300; ++i) crowd.emplace_back(format("%sd%d/", kPackage, i), "");
+    const std::string bomb = test::bombOf(kPackage + std::string("bomb"), 100);
+    ASSERT_LT(bomb.size(), 200'000u);
+    const std::string elsewhere =
+        format("http://localhost:%s%s", server.url().substr(server.url().rfind(':') + 1).c_str(),
+               "/elsewhere.zip");
+    server.serve("/elsewhere.zip", {sample});
 
-    servePackage({{"EventRes-5-2/fresh", "x"}});
-    start();
-    EXPECT_EQ(packageState(), PackageState::Ready);
-    EXPECT_FALSE(files::exists("EventRes-5-2/stale"));
+    const struct {
+        const char* what;
+        test::HttpServer::Reply reply;
+        const char* why;
+    } cases[] = {
+        {"no entries", {test::zipOf({})}, "event_bg.png does not load"},
+        {"only its folder", {test::zipOf({{kPackage, ""}})}, "does not load"},
+        {"a cut picture",
+         {sampleWith("home_tab_icon_event.png",
+                     sampleFile("home_tab_icon_event.png").substr(0, 999))},
+         "home_tab_icon_event.png does not load"},
+        {"a broken picture", {sampleWith("event_bg.png", "not a picture")}, "event_bg.png"},
+        {"no tile sheet", {sampleWith("TileResNet.plist", "")}, "TileResNet.plist does not load"},
+        {"an unreadable layout", {sampleWith("EventLayerNet.csb", "{\"root\":")}, "unreadable"},
+        {"a layout without its close button",
+         {sampleWith("EventLayerNet.csb", closeless)},
+         "has no Btn_Close"},
+        {"a bomb", {bomb}, "does not unpack"},
+        {"too many entries", {test::zipOf(crowd)}, "does not unpack"},
+        {"an endless body", {std::string(1 << 16, 'x'), Delivery::Endless}, "larger than"},
+        {"a redirect to another host",
+         {"Moved", Delivery::Whole, 302, elsewhere},
+         "Refused a redirect"},
+    };
+    SqlManager::createEventRecordTable();
+    SqlManager::insertEventRecord({.EventId = 1, .EventResId = 1, .BadgeNum = 77});
+    for (const auto& [what, reply, why] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t asked = server.requests().size();
+        const auto told = [why] {
+            return std::ranges::count_if(
+                test::loggedLines("the built-in art serves"),
+                [why](const std::string& line) { return line.find(why) != std::string::npos; });
+        };
+        const auto toldBefore = told();
+        server.serve(kArchivePath, reply);
+        start();
+        test::takeWarnings("");
+        expectBuiltInArtAndNothingLeft();
+        EXPECT_EQ(told(), toldBefore + 1);
+
+        start();
+        test::takeWarnings("");
+        EXPECT_EQ(server.requests().size(), asked + 2) << "fetched again at the next start";
+    }
+    EXPECT_THAT(server.requests(), testing::Not(testing::Contains("/elsewhere.zip")));
+}
+
+TEST_F(TimedEvent, AnUnfitFolderFromBeforeIsFetchedAgain) {
+    for (const char* file : {"", "home_tab_icon_event.png"}) {
+        std::filesystem::remove_all(folder.path("EventRes-1-1"));
+        std::filesystem::create_directory(folder.path("EventRes-1-1"));
+        if (*file) folder.write(kPackage + std::string(file), "");
+        server.serve(kArchivePath, {samplePackage()});
+        start();
+        test::takeWarnings("");
+        EXPECT_EQ(packageState(), PackageState::Ready);
+        EXPECT_TRUE(files::exists(folder.path("EventRes-1-1/event_bg.png")));
+    }
+    EXPECT_EQ(server.requests().size(), 2u);
 }
 
 TEST_F(TimedEvent, APackageCannotReachThePlayersData) {
     for (const std::string name :
-         {"LocalData.db", "EventRes-5-2/../LocalData.db", "EventRes-5-2.zip"}) {
-        servePackage({{"EventRes-5-2/art", "x"}, {name, "junk"}});
+         {"LocalData.db", "EventRes-1-1/../LocalData.db", "EventRes-1-1.zip"}) {
+        servePackage({{"EventRes-1-1/art", "x"}, {name, "junk"}});
         start();
         EXPECT_EQ(test::takeWarnings("outside the target folder: " + name), 1);
-        EXPECT_EQ(packageState(), PackageState::None);
-        EXPECT_FALSE(files::exists("EventRes-5-2/art"));
-        EXPECT_EQ(SqlManager::loadEventRecordById(5).EventId, 5);
+        EXPECT_EQ(packageState(), PackageState::DownloadFailed);
+        EXPECT_FALSE(leftAnything());
+        EXPECT_EQ(SqlManager::loadEventRecordById(1).EventId, 1);
     }
 }
 
@@ -125,6 +247,7 @@ TEST_F(TimedEvent, SavedProgressSurvivesARestartAndBelongsToItsEvent) {
 
     data.initEventData("6-2-1000-500000");
     EXPECT_EQ(data.getCurEventData(), (EventData{6, 2, kStart, kEnd}));
+    test::tick(2);
     EXPECT_EQ(data.getBoxStateVec(), std::vector(5, Locked));
 
     start();
@@ -142,7 +265,7 @@ TEST_F(TimedEvent, EachStepOfABoxIsReportedOnce) {
 
 TEST_F(TimedEvent, AShortOrGarbledBoxTextIsFilledUpWithLockedBoxes) {
     SqlManager::createEventRecordTable();
-    SqlManager::insertEventRecord({.EventId = 5, .EventBoxState = "3&9&2"});
+    SqlManager::insertEventRecord({.EventId = 1, .EventBoxState = "3&9&2"});
     start();
     EXPECT_THAT(data.getBoxStateVec(), ElementsAre(Claimed, Locked, Claimable, Locked, Locked));
 }
