@@ -16,15 +16,14 @@
 #include "tests/support/DataFolderTest.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/JavaCalls.h"
+#include "tests/support/SamplePackage.h"
 #include "tests/support/Ticks.h"
 #include "tests/support/Warnings.h"
-#include "tests/support/Zip.h"
 
 using namespace engine;
 using enum ClaimStateEnum;
 using testing::ElementsAre;
 using testing::StartsWith;
-using Delivery = test::HttpServer::Delivery;
 
 namespace {
 
@@ -32,25 +31,6 @@ constexpr int kStart = 1000;
 constexpr int kEnd = 500000;
 constexpr const char* kArchivePath = "/EventRes-1-1.zip";
 constexpr const char* kPackage = "EventRes-1-1/";
-
-std::string samplePackage() {
-    return files::read(test::buildFolder() + "sample-event" + kArchivePath).value();
-}
-
-std::string sampleFile(const std::string& file) {
-    for (const auto& [name, content] : test::entriesOf(samplePackage())) {
-        if (name == kPackage + file) return content;
-    }
-    return {};
-}
-
-/// The sample package with one file changed; an empty content leaves the file out.
-std::string sampleWith(const std::string& file, const std::string& content) {
-    test::ZipEntries entries = test::entriesOf(samplePackage());
-    std::erase_if(entries, [&](const auto& entry) { return entry.first == kPackage + file; });
-    if (!content.empty()) entries.emplace_back(kPackage + file, content);
-    return test::zipOf(entries);
-}
 
 class TimedEvent : public test::DataFolderTest {
 protected:
@@ -114,7 +94,7 @@ TEST_F(TimedEvent, AnythingButFourNumbersIsNoEvent) {
 
 TEST_F(TimedEvent, ThePackageIsUnpackedOffTheGameThreadAndFetchedOnce) {
     AppSettings::getInstance()->setOverride(AppSettings::kContentHost, server.url() + "/");
-    server.serve(kArchivePath, {samplePackage()});
+    server.serve(kArchivePath, {test::samplePackage()});
     data.setCurEventData({});
     data.initEventData("1-1-1000-500000");
     std::latch release(1);
@@ -149,52 +129,15 @@ TEST_F(TimedEvent, RunsWithTheBuiltInArtWhenThereIsNothingToFetch) {
 }
 
 TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgain) {
-    const std::string sample = samplePackage();
-    std::string closeless = sampleFile("EventLayerNet.csb");
-    ASSERT_NE(closeless.find("Btn_Close"), std::string::npos);
-    closeless.replace(closeless.find("Btn_Close"), 9, "Btn_Gone!");
-    test::ZipEntries crowd{{kPackage, ""}};
-    for (int i = 0; i < 300; ++i) crowd.emplace_back(format("%sd%d/", kPackage, i), "");
-    const std::string bomb = test::bombOf(kPackage + std::string("bomb"), 100);
-    ASSERT_LT(bomb.size(), 200'000u);
-    const std::string elsewhere =
-        format("http://localhost:%s%s", server.url().substr(server.url().rfind(':') + 1).c_str(),
-               "/elsewhere.zip");
-    server.serve("/elsewhere.zip", {sample});
-
-    const struct {
-        const char* what;
-        test::HttpServer::Reply reply;
-        const char* why;
-    } cases[] = {
-        {"no entries", {test::zipOf({})}, "event_bg.png does not load"},
-        {"only its folder", {test::zipOf({{kPackage, ""}})}, "does not load"},
-        {"a cut picture",
-         {sampleWith("home_tab_icon_event.png",
-                     sampleFile("home_tab_icon_event.png").substr(0, 999))},
-         "home_tab_icon_event.png does not load"},
-        {"a broken picture", {sampleWith("event_bg.png", "not a picture")}, "event_bg.png"},
-        {"no tile sheet", {sampleWith("TileResNet.plist", "")}, "TileResNet.plist does not load"},
-        {"an unreadable layout", {sampleWith("EventLayerNet.csb", "{\"root\":")}, "unreadable"},
-        {"a layout without its close button",
-         {sampleWith("EventLayerNet.csb", closeless)},
-         "has no Btn_Close"},
-        {"a bomb", {bomb}, "does not unpack"},
-        {"too many entries", {test::zipOf(crowd)}, "does not unpack"},
-        {"an endless body", {std::string(1 << 16, 'x'), Delivery::Endless}, "larger than"},
-        {"a redirect to another host",
-         {"Moved", Delivery::Whole, 302, elsewhere},
-         "Refused a redirect"},
-    };
     SqlManager::createEventRecordTable();
     SqlManager::insertEventRecord({.EventId = 1, .EventResId = 1, .BadgeNum = 77});
-    for (const auto& [what, reply, why] : cases) {
+    for (const auto& [what, reply, why] : test::hostilePackages(server)) {
         SCOPED_TRACE(what);
         const std::size_t asked = server.requests().size();
-        const auto told = [why] {
+        const auto told = [&why] {
             return std::ranges::count_if(
                 test::loggedLines("the built-in art serves"),
-                [why](const std::string& line) { return line.find(why) != std::string::npos; });
+                [&why](const std::string& line) { return line.find(why) != std::string::npos; });
         };
         const auto toldBefore = told();
         server.serve(kArchivePath, reply);
@@ -207,7 +150,7 @@ TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgai
         test::takeWarnings("");
         EXPECT_EQ(server.requests().size(), asked + 2) << "fetched again at the next start";
     }
-    EXPECT_THAT(server.requests(), testing::Not(testing::Contains("/elsewhere.zip")));
+    EXPECT_THAT(server.requests(), testing::Not(testing::Contains(test::kElsewhere)));
 }
 
 TEST_F(TimedEvent, AnUnfitFolderFromBeforeIsFetchedAgain) {
@@ -215,7 +158,7 @@ TEST_F(TimedEvent, AnUnfitFolderFromBeforeIsFetchedAgain) {
         std::filesystem::remove_all(folder.path("EventRes-1-1"));
         std::filesystem::create_directory(folder.path("EventRes-1-1"));
         if (*file) folder.write(kPackage + std::string(file), "");
-        server.serve(kArchivePath, {samplePackage()});
+        server.serve(kArchivePath, {test::samplePackage()});
         start();
         test::takeWarnings("");
         EXPECT_EQ(packageState(), PackageState::Ready);
