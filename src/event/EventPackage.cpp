@@ -120,6 +120,7 @@ void EventPackage::unpack(const std::string& downloaded, Verdict verdict) const 
 void EventPackage::check(Verdict verdict) const {
     judge(
         [package = *this] {
+            package.removeLeftovers();
             std::string problem = problemWith(package.folder() + "/");
             if (!problem.empty()) files::removeFolder(package.folder());
             return problem;
@@ -129,6 +130,11 @@ void EventPackage::check(Verdict verdict) const {
 
 void EventPackage::remove() const {
     files::removeFolder(folder());
+    removeLeftovers();
+}
+
+/// An older version kept the archive of a package that it had not unpacked whole.
+void EventPackage::removeLeftovers() const {
     files::removeFolder(unpackingFolder());
     FileManager::removeFile(archive());
 }

@@ -37,7 +37,8 @@ public:
     /// Unpacks and checks a downloaded archive. The archive goes either way, and so does all that
     /// was unpacked from it when the package is unfit.
     void unpack(const std::string& downloaded, Verdict verdict) const;
-    /// Checks the folder that is there, and removes it when it is unfit.
+    /// Checks the folder that is there, and removes it when it is unfit; what an unpacking left
+    /// beside it goes either way.
     void check(Verdict verdict) const;
     /// Removes the folder, the archive and what an unpacking that was cut short left.
     void remove() const;
@@ -47,6 +48,7 @@ public:
 
 private:
     std::string unpackingFolder() const;
+    void removeLeftovers() const;
     std::string unpackAndCheck(const std::string& downloaded) const;
 
     std::string m_name;

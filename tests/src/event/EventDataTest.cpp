@@ -153,7 +153,7 @@ TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgai
     EXPECT_THAT(server.requests(), testing::Not(testing::Contains(test::kElsewhere)));
 }
 
-TEST_F(TimedEvent, AnUnfitFolderFromBeforeIsFetchedAgain) {
+TEST_F(TimedEvent, AFolderFromBeforeIsCheckedAndFetchedAgainWhenUnfit) {
     for (const char* file : {"", "home_tab_icon_event.png"}) {
         std::filesystem::remove_all(folder.path("EventRes-1-1"));
         std::filesystem::create_directory(folder.path("EventRes-1-1"));
@@ -164,6 +164,10 @@ TEST_F(TimedEvent, AnUnfitFolderFromBeforeIsFetchedAgain) {
         EXPECT_EQ(packageState(), PackageState::Ready);
         EXPECT_TRUE(files::exists(folder.path("EventRes-1-1/event_bg.png")));
     }
+    folder.write("EventRes-1-1.zip", "left beside a whole package");
+    start();
+    EXPECT_EQ(packageState(), PackageState::Ready);
+    EXPECT_FALSE(files::exists(folder.path("EventRes-1-1.zip")));
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
