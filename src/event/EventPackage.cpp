@@ -133,7 +133,8 @@ void EventPackage::remove() const {
     removeLeftovers();
 }
 
-/// An older version kept the archive of a package that it had not unpacked whole.
+/// What an unpacking that was cut short left, and the archive that an older version kept beside a
+/// package that it had not unpacked whole.
 void EventPackage::removeLeftovers() const {
     files::removeFolder(unpackingFolder());
     FileManager::removeFile(archive());
@@ -156,6 +157,7 @@ std::string EventPackage::unpackAndCheck(const std::string& downloaded) const {
     const std::string unpacked = unpacking + "/" + m_name;
     files::removeFolder(unpacking);
     std::string problem;
+    // An entry outside the package's own folder could reach the player's saved data.
     if (!files::createFolder(unpacked) || std::rename(downloaded.c_str(), moved.c_str()) != 0 ||
         !FileManager::unZipFile(moved, m_name, kLimits)) {
         problem = "the archive does not unpack";
