@@ -16,6 +16,8 @@ struct DownloadTask {
     std::string url;
     std::string storagePath;
     std::string identifier;
+    /// A body that grows beyond this is stopped; 0 takes any size.
+    std::int64_t maxBytes = 0;
 };
 
 struct DownloadError {
@@ -27,6 +29,11 @@ struct DownloadError {
         kHttpStatus,
         /// The internal code is the system's error number.
         kWrite,
+        /// The body grew beyond the task's `maxBytes`.
+        kTooLarge,
+        /// A redirect would have left the address's scheme, host or port; the internal code is
+        /// the server's status.
+        kForeignRedirect,
     };
 
     Code code;
@@ -34,7 +41,8 @@ struct DownloadError {
     std::string text;
 };
 
-/// Fetches files over http or https on another thread and reports on the engine thread.
+/// Fetches files over http or https on another thread and reports on the engine thread. Redirects
+/// are followed only while they stay on the scheme, host and port of the task's address.
 /// Destroying it, even from one of its callbacks, abandons its tasks without a report.
 class Downloader {
 public:

@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -13,15 +15,55 @@ constexpr long kMaxRedirects = 10;
 constexpr long kStatusOk = 200;
 constexpr int kPollMilliseconds = 100;
 
+using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+/// `url` may be relative to `base`. Null when the result is malformed.
+ParsedUrl parse(const std::string& url, const std::string& base = {}) {
+    ParsedUrl parsed(curl_url(), curl_url_cleanup);
+    if (!base.empty() && curl_url_set(parsed.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+        return {nullptr, curl_url_cleanup};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {nullptr, curl_url_cleanup};
+    return parsed;
+}
+
 /// Empty when the address is malformed or has no such part.
-std::string partOf(const std::string& url, CURLUPart which) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+std::string partOf(const ParsedUrl& url, CURLUPart which, unsigned flags = 0) {
     char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK) return {};
+    if (!url || curl_url_get(url.get(), which, &part, flags) != CURLUE_OK) return {};
     std::string text = part;
     curl_free(part);
     return text;
+}
+
+std::string partOf(const std::string& url, CURLUPart which) {
+    return partOf(parse(url), which);
+}
+
+/// Scheme, host and port, as in "http://example.org:80"; empty for a malformed address.
+std::string originOf(const ParsedUrl& url) {
+    std::string host = partOf(url, CURLUPART_HOST);
+    if (host.empty()) return {};
+    std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
+    return partOf(url, CURLUPART_SCHEME) + "://" + host + ":" +
+           partOf(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+/// The value of a header line such as "Location: /next\r\n", if it has that name.
+std::optional<std::string> valueOf(std::string_view line, std::string_view name) {
+    const auto sameLetter = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    if (line.size() <= name.size() || line[name.size()] != ':' ||
+        !std::ranges::equal(line.substr(0, name.size()), name, sameLetter))
+        return std::nullopt;
+    line.remove_prefix(name.size() + 1);
+    const auto first = line.find_first_not_of(" \t");
+    const auto last = line.find_last_not_of(" \t\r\n");
+    return first == line.npos ? "" : std::string(line.substr(first, last - first + 1));
+}
+
+DownloadError tooLarge(std::int64_t maxBytes) {
+    return {DownloadError::kTooLarge, 0,
+            format("The file is larger than %lld bytes", static_cast<long long>(maxBytes))};
 }
 
 bool isLoopback(const std::string& url) {
@@ -39,14 +81,16 @@ bool HttpRequest::accepts(const std::string& url) {
     return rest.starts_with("://") && !rest.starts_with(":///");
 }
 
-HttpRequest::HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience)
-    : m_file(file), m_patience(patience) {
+HttpRequest::HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience,
+                         std::int64_t maxBytes)
+    : m_file(file), m_patience(patience), m_maxBytes(maxBytes), m_origin(originOf(parse(url))) {
     curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_easy, CURLOPT_FAILONERROR, 1L);
+    if (maxBytes > 0) curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBytes});
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, receiveHeader);
@@ -73,13 +117,36 @@ std::optional<DownloadError> HttpRequest::perform(const std::stop_token& stop,
     return judge(CURLE_ABORTED_BY_CALLBACK);
 }
 
-size_t HttpRequest::receiveHeader(char*, size_t, size_t count, void* self) {
-    static_cast<HttpRequest*>(self)->m_lastHeard = Clock::now();
-    return count;
+size_t HttpRequest::receiveHeader(char* bytes, size_t, size_t count, void* self) {
+    auto& request = *static_cast<HttpRequest*>(self);
+    request.m_lastHeard = Clock::now();
+    // Returning less than was given stops the transfer.
+    return request.admits(std::string_view(bytes, count)) ? count : 0;
+}
+
+/// Whether a redirect that this header line announces stays where the request began.
+bool HttpRequest::admits(std::string_view header) {
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    const std::optional<std::string> location = valueOf(header, "Location");
+    if (status / 100 != 3 || !location) return true;
+    char* current = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &current);
+    const ParsedUrl target = parse(*location, current ? current : "");
+    if (!m_origin.empty() && originOf(target) == m_origin) return true;
+    m_refusal = DownloadError{
+        DownloadError::kForeignRedirect, static_cast<int>(status),
+        format("Refused a redirect from %s to %s", m_origin.c_str(), location->c_str())};
+    return false;
 }
 
 size_t HttpRequest::receiveBody(char* bytes, size_t, size_t count, void* self) {
     auto& request = *static_cast<HttpRequest*>(self);
+    if (request.m_maxBytes > 0 &&
+        request.m_received + static_cast<std::int64_t>(count) > request.m_maxBytes) {
+        request.m_refusal = tooLarge(request.m_maxBytes);
+        return 0;
+    }
     const size_t written = std::fwrite(bytes, 1, count, &request.m_file);
     if (written < count) request.m_writeError = errno;
     request.m_received += static_cast<std::int64_t>(written);
@@ -104,6 +171,8 @@ std::optional<CURLcode> HttpRequest::step(const ProgressHandler& onProgress) {
 }
 
 std::optional<DownloadError> HttpRequest::judge(CURLcode result) const {
+    if (m_refusal) return m_refusal;
+    if (result == CURLE_FILESIZE_EXCEEDED) return tooLarge(m_maxBytes);
     if (m_writeError != 0) return writeError(m_writeError);
     if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
         return DownloadError{DownloadError::kNetwork, result, curl_easy_strerror(result)};

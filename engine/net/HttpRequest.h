@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stop_token>
+#include <string_view>
 
 #include "engine/net/Downloader.h"
 
@@ -18,8 +19,10 @@ public:
     /// Whether this is an http or https address with a host.
     static bool accepts(const std::string& url);
 
-    /// `patience` is how long the server may stay silent.
-    HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience);
+    /// `patience` is how long the server may stay silent; a body beyond `maxBytes`, unless that
+    /// is 0, fails. Redirects are followed only while they keep the scheme, host and port.
+    HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience,
+                std::int64_t maxBytes);
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
     ~HttpRequest();
@@ -34,6 +37,7 @@ private:
     static size_t receiveHeader(char* bytes, size_t, size_t count, void* self);
     static size_t receiveBody(char* bytes, size_t, size_t count, void* self);
 
+    bool admits(std::string_view header);
     std::optional<CURLcode> step(const ProgressHandler& onProgress);
     std::optional<DownloadError> judge(CURLcode result) const;
 
@@ -43,6 +47,11 @@ private:
     std::chrono::seconds m_patience;
     Clock::time_point m_lastHeard = Clock::now();
     std::int64_t m_received = 0;
+    std::int64_t m_maxBytes;
+    /// Where the request began, as scheme, host and port.
+    std::string m_origin;
+    /// Why the request stopped itself.
+    std::optional<DownloadError> m_refusal;
     int m_writeError = 0;
 };
 

@@ -59,7 +59,8 @@ std::optional<DownloadError> Transfer::fetch(const std::stop_token& stop,
     if (!file) return writeError(errno);
     m_ownsFile = true;
 
-    auto error = HttpRequest(m_task.url, *file, m_patience).perform(stop, onProgress);
+    auto error =
+        HttpRequest(m_task.url, *file, m_patience, m_task.maxBytes).perform(stop, onProgress);
     if (!error && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) error = writeError(errno);
     std::fclose(file);
     return error;

@@ -12,19 +12,22 @@ namespace {
 
 constexpr double kGreatestDensity = 16;
 
+double numberOf(const PropertyMap& entry, const char* key) {
+    return property(entry, key).asNumber(-1);
+}
+
+double densityOf(const PropertyMap& entry) {
+    return entry.contains("density") ? numberOf(entry, "density") : 1;
+}
+
 /// Null for an entry that does not describe a part of the texture.
 Ref<SpriteFrame> readFrame(const std::string& name, const PropertyMap& entry, Texture& texture) {
-    const auto number = [&](const char* key) { return property(entry, key).asNumber(-1); };
-    const double x = number("x"), y = number("y");
-    const double width = number("width"), height = number("height");
-    const double density = entry.contains("density") ? number("density") : 1;
-    const bool sound = x >= 0 && y >= 0 && width >= 1 && height >= 1 &&
-                       x + width <= texture.size().width && y + height <= texture.size().height &&
-                       density >= 1 / kGreatestDensity && density <= kGreatestDensity;
-    if (!sound) return nullptr;
+    if (!SpriteSheet::describesPart(entry, texture.size())) return nullptr;
+    const auto number = [&](const char* key) { return float(numberOf(entry, key)); };
     // Not autoreleased, so that unloading the sheet lets go of the texture at once.
-    return new SpriteFrame(name, &texture, {float(x), float(y), float(width), float(height)},
-                           float(density));
+    return new SpriteFrame(name, &texture,
+                           {number("x"), number("y"), number("width"), number("height")},
+                           float(densityOf(entry)));
 }
 
 std::optional<SpriteSheet> cut(const std::string& path, const PropertyMap& entries,
@@ -42,6 +45,15 @@ std::optional<SpriteSheet> cut(const std::string& path, const PropertyMap& entri
 }
 
 }  // namespace
+
+bool SpriteSheet::describesPart(const PropertyMap& entry, Size picture) {
+    const double x = numberOf(entry, "x"), y = numberOf(entry, "y");
+    const double width = numberOf(entry, "width"), height = numberOf(entry, "height");
+    const double density = densityOf(entry);
+    return x >= 0 && y >= 0 && width >= 1 && height >= 1 && x + width <= picture.width &&
+           y + height <= picture.height && density >= 1 / kGreatestDensity &&
+           density <= kGreatestDensity;
+}
 
 std::optional<SpriteSheet> SpriteSheet::load(const std::string& path) {
     const auto list = readPropertyList(path);

@@ -34,6 +34,7 @@ bool FileManager::removeFile(const std::string& path) {
     return files::removeFile(path);
 }
 
-bool FileManager::unZipFile(const std::string& zipPath, const std::string& onlyFolder) {
-    return ZipArchive(zipPath).extract(onlyFolder);
+bool FileManager::unZipFile(const std::string& zipPath, const std::string& onlyFolder,
+                            const ZipLimits& limits) {
+    return ZipArchive(zipPath).extract(onlyFolder, limits);
 }

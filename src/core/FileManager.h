@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ZipArchive.h"
+
 /// Search paths, files and folders, and the extraction of zip archives.
 class FileManager {
 public:
@@ -17,8 +19,10 @@ public:
 
     /// Extracts an archive into the folder that holds it; what was written before a failure stays.
     /// An archive with an entry that would land outside that folder, or outside its subfolder
-    /// `onlyFolder` when one is named, is refused before anything is written.
-    static bool unZipFile(const std::string& zipPath, const std::string& onlyFolder = {});
+    /// `onlyFolder` when one is named, or that goes beyond the limits, is refused before anything
+    /// is written.
+    static bool unZipFile(const std::string& zipPath, const std::string& onlyFolder = {},
+                          const ZipLimits& limits = {});
 
 private:
     FileManager() = default;

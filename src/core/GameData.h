@@ -119,7 +119,9 @@ public:
 private:
     GameData();
     void restoreEventProgress();
+    void checkEventPackage();
     void downloadEventPackage();
+    void useBuiltInEventArt(const std::string& reason);
     void announceEventPackage(PackageState state);
 
     int m_diamondNum = 0;

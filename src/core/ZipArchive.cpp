@@ -44,6 +44,10 @@ bool ZipArchive::forEachEntry(Visit visit) {
     unz_global_info archive{};
     if (unzGetGlobalInfo(m_zip.get(), &archive) != UNZ_OK)
         return fail("can not read file global info: " + m_path);
+    if (archive.number_entry > m_limits.entries) {
+        return fail(format("the archive holds %lu entries, more than %llu", archive.number_entry,
+                           static_cast<unsigned long long>(m_limits.entries)));
+    }
     unzGoToFirstFile(m_zip.get());
     for (uLong i = 0; i < archive.number_entry; ++i) {
         if (i > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) return fail("can not read next file");
@@ -54,11 +58,19 @@ bool ZipArchive::forEachEntry(Visit visit) {
     return true;
 }
 
-bool ZipArchive::extract(const std::string& onlyFolder) {
+bool ZipArchive::extract(const std::string& onlyFolder, const ZipLimits& limits) {
     if (!m_zip) return isEmptyArchive(m_path);
+    m_limits = limits;
+    std::uint64_t unpacked = 0;
     const auto check = [&](const Entry& entry) {
-        return staysInside(entry.name, onlyFolder) ||
-               fail("entry outside the target folder: " + entry.name);
+        if (!staysInside(entry.name, onlyFolder))
+            return fail("entry outside the target folder: " + entry.name);
+        // The library reads no more from an entry than the size that the archive's directory gives.
+        unpacked += entry.size;
+        return unpacked <= limits.bytes ||
+               fail(format("the archive unpacks to %llu bytes, more than %llu",
+                           static_cast<unsigned long long>(unpacked),
+                           static_cast<unsigned long long>(limits.bytes)));
     };
     return forEachEntry(check) &&
            forEachEntry([this](const Entry& entry) { return extractEntry(entry); });

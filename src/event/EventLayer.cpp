@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kBuiltInLayout = "EventLayer.csb";
 constexpr const char* kPackageLayout = "EventLayerNet.csb";
+constexpr const char* kBuiltInBackground = "event_stage_bg.png";
 constexpr int kGuideSteps = 3;
 /// How full the bar is, by the number of boxes reached.
 constexpr std::array<float, kEventBoxes.size() + 1> kProgressPercents{13, 30, 49, 66, 83, 100};
@@ -45,6 +46,20 @@ int language() {
 
 void setPicture(Node* root, const std::string& name, const std::string& frameName) {
     UITools::loadImageTexture(UITools::initImageView(root, name), frameName);
+}
+
+/// At the size of the built-in background, whatever the size of the package's picture.
+void showPackageBackground(ImageView* background, const std::string& path) {
+    UITools::loadImageTexture(background, kBuiltInBackground, true, TextureKind::File);
+    if (!background) return;
+    const Size builtIn = background->size();
+    UITools::loadImageTexture(background, path, false, TextureKind::File);
+    background->setSize(builtIn);
+    // The layout fitted the background to the window at the package picture's own size.
+    background->setScale(1);
+    const Size window = windowSize();
+    if (builtIn.width < window.width || builtIn.height < window.height)
+        UITools::resetBgScale(background);
 }
 
 void enableButtons(bool enable) {
@@ -73,9 +88,8 @@ void EventLayer::loadLayout() {
     if (data->getCurEventData().resState == PackageState::Ready) {
         files::addSearchPath(data->getEventResPath());
         m_rootNode = UITools::getUIRootNode(kPackageLayout);
-        UITools::loadImageTexture(UITools::initImageView(m_rootNode, "Img_Bg"),
-                                  data->getEventResPath() + "event_bg.png", true,
-                                  TextureKind::File);
+        showPackageBackground(UITools::initImageView(m_rootNode, "Img_Bg"),
+                              data->getEventResPath() + "event_bg.png");
     }
     if (!m_rootNode) m_rootNode = UITools::getUIRootNode(kBuiltInLayout);
     addChild(m_rootNode);

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "core/AppSettings.h"
-#include "core/FileManager.h"
 #include "core/GameData.h"
 #include "core/HttpManager.h"
 #include "core/Notifications.h"
@@ -12,8 +11,8 @@
 #include "core/Utils.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Files.h"
 #include "event/EventBoxes.h"
+#include "event/EventPackage.h"
 #include "platform/SdkTools.h"
 
 using namespace engine;
@@ -25,26 +24,6 @@ constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 /// The event's id and the boxes claimed in it, one bit each: "5,9".
 constexpr const char* kBoxClaimsKey = "event_box_claims";
-
-/// Where an event's package lies. Its archive is removed only once it has been extracted whole, so
-/// a folder that still has its archive beside it is incomplete.
-struct Package {
-    explicit Package(const EventData& event)
-        : name(format("EventRes-%d-%d", event.EventId, event.EventResId)) {}
-
-    std::string archiveName() const { return name + ".zip"; }
-    std::string archive() const { return files::writableFolder() + archiveName(); }
-    std::string folder() const { return files::writableFolder() + name; }
-
-    bool isReady() const {
-        return FileManager::isFolderExists(folder()) && !FileManager::checkFileExists(archive());
-    }
-    void remove() const {
-        if (files::removeFolder(folder())) FileManager::removeFile(archive());
-    }
-
-    std::string name;
-};
 
 /// Always one state for each box: what the text lacks or garbles is locked.
 std::vector<ClaimStateEnum> parseBoxStates(const std::string& text) {
@@ -123,7 +102,7 @@ void GameData::initEventData(const std::string& eventConfig) {
     m_curEventData.EndTime = config[3];
     restoreEventProgress();
 
-    if (Package(m_curEventData).isReady()) return announceEventPackage(PackageState::Ready);
+    if (EventPackage(m_curEventData).exists()) return checkEventPackage();
     downloadEventPackage();
 }
 
@@ -142,8 +121,21 @@ void GameData::restoreEventProgress() {
     SqlManager::updateEventRecord(m_curEventData);
 }
 
+/// A package that was whole once may have been harmed since, or kept by an older version that took
+/// any folder for a package.
+void GameData::checkEventPackage() {
+    const EventPackage package(m_curEventData);
+    package.check([this, name = package.name()](const std::string& problem) {
+        if (name != EventPackage(m_curEventData).name()) return;
+        if (problem.empty()) return announceEventPackage(PackageState::Ready);
+        log::info("[Event] the package %s was unfit (%s); it is fetched again", name.c_str(),
+                  problem.c_str());
+        downloadEventPackage();
+    });
+}
+
 void GameData::downloadEventPackage() {
-    const Package package(m_curEventData);
+    const EventPackage package(m_curEventData);
     package.remove();
     m_curEventData.resState = PackageState::None;
     m_eventResPath.clear();
@@ -155,26 +147,36 @@ void GameData::downloadEventPackage() {
     HttpManager* http = HttpManager::getInstance();
     http->setDownCompleteCallback(std::bind_front(&GameData::onEventResDownloaded, this));
     http->setDownErrorCallback(std::bind_front(&GameData::onEventResDownloadFailed, this));
-    http->downloadFile({host + "/" + package.archiveName(), package.archive()});
+    http->downloadFile(
+        {host + "/" + package.archiveName(), package.archive(), "", EventPackage::kLargestArchive});
 }
 
 void GameData::onEventResDownloaded(const std::string& storagePath) {
-    const Package package(m_curEventData);
-    FileManager::createFolder(package.folder());
-    // The archive lies beside the player's saved data, which it must not reach.
-    const bool extracted = FileManager::unZipFile(storagePath, package.name);
-    if (extracted) FileManager::removeFile(storagePath);
-    announceEventPackage(extracted ? PackageState::Ready : m_curEventData.resState);
+    const EventPackage package(m_curEventData);
+    package.unpack(storagePath, [this, name = package.name()](const std::string& problem) {
+        if (name != EventPackage(m_curEventData).name()) return;
+        if (problem.empty()) return announceEventPackage(PackageState::Ready);
+        useBuiltInEventArt(format("is unfit (%s)", problem.c_str()));
+    });
 }
 
 void GameData::onEventResDownloadFailed(int errorCode, const std::string& errorText) {
     log::debug("Ossimvale GameData::onEventResDownloadFailed %d: %s", errorCode, errorText.c_str());
+    useBuiltInEventArt(format("could not be fetched (%s)", errorText.c_str()));
+}
+
+void GameData::useBuiltInEventArt(const std::string& reason) {
+    log::info(
+        "[Event] the package %s %s; the built-in art serves, and it is fetched again at the "
+        "next start",
+        EventPackage(m_curEventData).name().c_str(), reason.c_str());
     announceEventPackage(PackageState::DownloadFailed);
 }
 
 void GameData::announceEventPackage(PackageState state) {
     m_curEventData.resState = state;
-    m_eventResPath = state == PackageState::Ready ? Package(m_curEventData).folder() + "/" : "";
+    m_eventResPath =
+        state == PackageState::Ready ? EventPackage(m_curEventData).folder() + "/" : "";
     HttpManager::getInstance()->setDownCompleteCallback({});
     HttpManager::getInstance()->setDownErrorCallback({});
     notifications().post(msg::kEventDownloaded);

@@ -18,6 +18,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
+#include "event/EventArt.h"
 #include "game/GameProgressBar.h"
 #include "game/GameReliveDialog.h"
 #include "game/GameRewardScene.h"
@@ -45,14 +46,6 @@ bool isChallenge() {
 int badgeQuota(int tilesCount) {
     if (!GameData::getInstance()->isEventActive()) return 0;
     return std::min(kMostBadges, static_cast<int>(std::ceil(2 * (tilesCount * 0.06))));
-}
-
-Sprite* createBadgeIcon() {
-    constexpr const char* kIcon = "game_img_badge_icon.png";
-    const auto* data = GameData::getInstance();
-    const bool hasPackage = data->getCurEventData().resState == PackageState::Ready;
-    return hasPackage ? Sprite::fromFile(data->getEventResPath() + kIcon)
-                      : Sprite::fromFrame(kIcon);
 }
 
 void countGame() {
@@ -167,7 +160,7 @@ void GameScene::addBadgeCounter() {
     auto* plate =
         add(Sprite::fromFrame("game_img_badge_bg.png"), {0, m_progressBar->y() - kCounterDrop}, 1);
     plate->setAnchorPoint(anchor::left);
-    m_badgeIcon = plate->add(createBadgeIcon(), {53, 31.5f});
+    m_badgeIcon = plate->add(createEventSprite("game_img_badge_icon.png"), {53, 31.5f});
     const int badges = GameData::getInstance()->getGameBadgeNum();
     m_badgeLabel = addLabel(plate, Int2String(badges), 40, {115, 33.5f});
 }

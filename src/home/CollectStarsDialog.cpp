@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
+#include "event/EventArt.h"
 #include "home/HomeTopManager.h"
 #include "song/SongDataManager.h"
 
@@ -22,14 +23,6 @@ Action land() {
 
 Action appearAndWait() {
     return sequence(scaleTo(0.15f, 1.2f), scaleTo(0.15f, 1), delay(0.5f));
-}
-
-Sprite* createBadge() {
-    const std::string image = "home_top_icon_badge.png";
-    const GameData* data = GameData::getInstance();
-    return data->getCurEventData().resState == PackageState::Ready
-               ? Sprite::fromFile(data->getEventResPath() + image)
-               : Sprite::fromFrame(image);
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ void CollectStarsDialog::showBadgeCollect() {
 void CollectStarsDialog::flyBadge() {
     const Vec2 start = m_badgePos + Vec2{140, 0};
     const Vec2 rise{0, 100};
-    Sprite* badge = add(createBadge(), start);
+    Sprite* badge = add(createEventSprite("home_top_icon_badge.png"), start);
     badge->setScale(0);
     badge->run(
         sequence(appearAndWait(),

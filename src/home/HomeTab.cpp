@@ -11,6 +11,7 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
+#include "event/EventArt.h"
 #include "event/EventBoxes.h"
 #include "event/EventLayer.h"
 #include "platform/SdkTools.h"
@@ -129,12 +130,11 @@ void HomeTab::onMsgEventResDownloaded() {
 
 void HomeTab::addEventButton() {
     const GameData* data = GameData::getInstance();
-    const bool hasPackage = data->getCurEventData().resState == PackageState::Ready;
-    const std::string folder = hasPackage ? data->getEventResPath() : "";
-    m_eventButton = UITools::initBtnImageView(
-        folder + "home_tab_icon_event.png", [](Widget*) { onEventBtnClick(); },
-        hasPackage ? TextureKind::File : TextureKind::Frame);
-    add(m_eventButton, {76, 243});
+    constexpr const char* kIcon = "home_tab_icon_event.png";
+    ImageView* button = UITools::initBtnImageView(
+        kIcon, [](Widget*) { onEventBtnClick(); }, TextureKind::Frame);
+    showEventPicture(*button, kIcon);
+    m_eventButton = add(button, {76, 243});
 
     const Vec2 timePlace{m_eventButton->width() / 2, -5};
     m_eventButton->add(Sprite::fromFrame("home_tab_img_time_bg.png"), timePlace);

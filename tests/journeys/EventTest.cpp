@@ -1,13 +1,16 @@
+#include <filesystem>
 #include "core/GameData.h"
 #include "core/PlatformFunc.h"
 #include "core/SqlManager.h"
+
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LoadingBar.h"
 #include "tests/journeys/TabJourney.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/SamplePackage.h"
 #include "tests/support/Warnings.h"
-#include "tests/support/Zip.h"
 
 using namespace engine;
 using testing::EndsWith;
@@ -32,9 +35,6 @@ protected:
     }
 
     static GameData& data() { return *GameData::getInstance(); }
-    static std::string samplePackage() {
-        return files::read(test::buildFolder() + "sample-event" + kArchivePath).value();
-    }
 
     void haveBadges(int badges) {
         editSave([badges] {
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(Event, RunsFromTheDownloadToABoxThatStaysClaimed) {
-    server.serve(kArchivePath, {samplePackage()});
+    server.serve(kArchivePath, {test::samplePackage()});
     haveBadges(29);
     launch([this] {
         EXPECT_THAT(eventButton()->shownImage(), EndsWith("EventRes-1-1/home_tab_icon_event.png"));
@@ -212,7 +212,7 @@ TEST_F(Event, TheGuidePlaysOutAndNoTouchReachesTheHomeScreen) {
 
 TEST_F(Event, ANotchLowersTheHeaderOnceWhateverTheLayout) {
     options.properties["notch"] = std::to_string(kNotch);
-    server.serve(kArchivePath, {samplePackage()});
+    server.serve(kArchivePath, {test::samplePackage()});
     haveSeenGuide();
     const std::string layout = "EventRes-1-1/EventLayerNet.csb";
     const std::function<void()> layouts[] = {
@@ -248,7 +248,7 @@ TEST_F(Event, ANotchLowersTheHeaderOnceWhateverTheLayout) {
 }
 
 TEST_F(Event, AFailedDownloadGivesTheBuiltInArt) {
-    const std::string package = samplePackage();
+    const std::string package = test::samplePackage();
     const std::string refusingHost = test::HttpServer().url();
     for (const std::string& host :
          {server.url("/missing"), refusingHost, server.url("/cut"), server.url("/stalled")}) {
@@ -272,14 +272,25 @@ TEST_F(Event, AMalformedConfigurationGivesNoEvent) {
 
 TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
     haveBadges(77);
-    const std::string package = samplePackage();
+    haveSeenGuide();
+    const std::string package = test::samplePackage();
     const std::string store = std::string("EventRes-1-1/../") + desktop::Host::kStoreFile;
-    for (const std::string& archive :
-         {package.substr(0, package.size() / 2), std::string(package).replace(90000, 4, "junk"),
-          test::zipOf({{"LocalData.db", "junk"}}), test::zipOf({{store, "junk"}})}) {
-        server.serve(kArchivePath, {archive});
+    std::vector<test::HttpServer::Reply> replies = {
+        {package.substr(0, package.size() / 2)},
+        {std::string(package).replace(90000, 4, "junk")},
+        {test::zipOf({{"LocalData.db", "junk"}})},
+        {test::zipOf({{store, "junk"}})},
+    };
+    for (const auto& hostile : test::hostilePackages(server)) replies.push_back(hostile.reply);
+    for (const auto& reply : replies) {
+        server.serve(kArchivePath, reply);
         launch([this] {
-            expectNoEvent();
+            openEvent();
+            EXPECT_EQ(background(), "event_stage_bg.png");
+            EXPECT_EQ(shown("Text_BadgeNum"), "77");
+            EXPECT_EQ(eventButton()->shownImage(), "home_tab_icon_event.png");
+            for (const char* left : {"EventRes-1-1", "EventRes-1-1.zip", "EventRes-1-1.unpacking"})
+                EXPECT_FALSE(std::filesystem::exists(files::writableFolder() + left)) << left;
             test::takeWarnings("");
         });
     }
@@ -290,11 +301,33 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
         EXPECT_EQ(shown("Text_BadgeNum"), "77");
         EXPECT_EQ(diamonds(), kStartDiamonds);
     });
-    EXPECT_EQ(server.requests().size(), 5u);
+    EXPECT_EQ(std::ranges::count(server.requests(), kArchivePath), std::ssize(replies) + 1)
+        << "each start fetches the package again";
+    EXPECT_THAT(server.requests(), testing::Not(testing::Contains(test::kElsewhere)));
+}
+
+TEST_F(Event, APackagesPicturesShowAtTheSizeOfTheBuiltInArt) {
+    const std::string huge = test::pictureOf(4096, 4096);
+    server.serve(kArchivePath,
+                 {test::sampleWith({{"home_tab_icon_event.png", huge}, {"event_bg.png", huge}})});
+    haveSeenGuide();
+    launch([this] {
+        Node* button = eventButton();
+        EXPECT_THAT(button->shownImage(), EndsWith("EventRes-1-1/home_tab_icon_event.png"));
+        EXPECT_EQ(button->size(), spriteFrames().find("home_tab_icon_event.png")->size());
+        openEvent();
+        EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+        EXPECT_EQ(find("Img_Bg")->size(), SpriteFrame::fromFile("event_stage_bg.png")->size());
+        tap("Btn_Close");
+        waitUntilGone("EventLayer");
+
+        tap(find("Play", find("SongListTopItem")));
+        waitForScene("GameScene");
+    });
 }
 
 TEST_F(Event, APackageWithoutItsLayoutGivesTheBuiltInScreen) {
-    server.serve(kArchivePath, {samplePackage()});
+    server.serve(kArchivePath, {test::samplePackage()});
     launch([this] {
         eventButton();
         files::removeFile(data().getEventResPath() + "EventLayerNet.csb");

@@ -28,6 +28,7 @@ std::string bytesOf(const HttpServer::Reply& reply) {
     std::ostringstream bytes;
     bytes << "HTTP/1.1 " << reply.status << " Status\r\nConnection: close\r\n";
     if (!reply.location.empty()) bytes << "Location: " << reply.location << "\r\n";
+    if (reply.delivery == Endless) return bytes.str() + "\r\n";
     bytes << "Content-Length: " << reply.body.size() << "\r\n\r\n";
     bytes << reply.body.substr(0, reply.body.size() / (reply.delivery == Whole ? 1 : 2));
     return bytes.str();
@@ -80,6 +81,9 @@ void HttpServer::answer(int client) {
     const Reply reply = takeRequest(readRequestedPath(client));
     const std::string bytes = bytesOf(reply);
     send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    while (reply.delivery == Delivery::Endless && !reply.body.empty() &&
+           send(client, reply.body.data(), reply.body.size(), MSG_NOSIGNAL) > 0) {
+    }
     if (reply.delivery == Delivery::Stall || reply.delivery == Delivery::Silence) {
         m_keptWaiting.push_back(client);
     } else {

@@ -20,6 +20,8 @@ public:
         Stall,
         /// Not even the headers.
         Silence,
+        /// The body over and over, without a length, until the client hangs up.
+        Endless,
     };
 
     struct Reply {

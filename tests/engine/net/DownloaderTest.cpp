@@ -45,9 +45,10 @@ protected:
         };
     }
 
-    void expectFailure(const std::string& url, DownloadError::Code code) {
+    void expectFailure(const std::string& url, DownloadError::Code code,
+                       std::int64_t maxBytes = 0) {
         SCOPED_TRACE(url);
-        downloader->download({url, target});
+        downloader->download({url, target, "", maxBytes});
         EXPECT_THAT(errors, ElementsAre()) << "reports come later";
         deliverReports();
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(code));
@@ -76,8 +77,9 @@ protected:
 
 TEST_F(DownloaderTest, FollowsARedirectAndStoresTheBodyInANewFolder) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
-    const std::string moved = server.serve("/moved", {"Moved", Whole, 302, goodUrl});
-    downloader->download({moved, folder.path("new/file.zip"), "id"});
+    server.serve("/moved/again", {"Moved", Whole, 301, "../good"});
+    const std::string moved = server.serve("/moved", {"Moved", Whole, 302, "/moved/again"});
+    downloader->download({moved, folder.path("new/file.zip"), "id", std::ssize(body)});
     deliverReports();
 
     EXPECT_THAT(done, ElementsAre("id"));
@@ -112,9 +114,29 @@ TEST_F(DownloaderTest, ABadAnswerIsAnErrorAndLeavesNoFile) {
     EXPECT_EQ(lastInternalCode, 404);
     expectFailure(server.serve("/nowhere", {"Moved", Whole, 302}), kHttpStatus);
     expectFailure(server.serve("/cut", {body, CutOff}), kNetwork);
-    expectFailure(server.serve("/local", {"", Whole, 302, "file:///etc/passwd"}), kNetwork);
+    expectFailure(server.serve("/local", {"", Whole, 302, "file:///etc/passwd"}), kForeignRedirect);
     expectFailure(server.serve("/circle", {"", Whole, 302, "/circle"}), kNetwork);
     expectFailure("http://127.0.0.1:1/refused", kNetwork);
+}
+
+TEST_F(DownloaderTest, ARedirectThatLeavesTheSchemeHostOrPortIsRefused) {
+    const test::HttpServer other;
+    const std::string port = std::to_string(std::stoi(goodUrl.substr(goodUrl.rfind(':') + 1)));
+    for (const std::string& location :
+         {"http://localhost:" + port + "/good", other.url("/good"),
+          "https://127.0.0.1:" + port + "/good", std::string("//localhost:") + port + "/good"}) {
+        expectFailure(server.serve("/away", {"Moved", Whole, 302, location}), kForeignRedirect);
+        EXPECT_EQ(lastInternalCode, 302);
+    }
+    EXPECT_THAT(server.requests(), testing::Each("/away"));
+    EXPECT_THAT(other.requests(), ElementsAre());
+}
+
+TEST_F(DownloaderTest, ABodyBeyondTheCapStopsThereAndLeavesNoFile) {
+    const auto cap = std::ssize(body) - 1;
+    expectFailure(goodUrl, kTooLarge, cap);
+    expectFailure(server.serve("/endless", {body, Endless}), kTooLarge, cap);
+    EXPECT_THAT(server.requests(), ElementsAre("/good", "/endless"));
 }
 
 TEST_F(DownloaderTest, SilenceEndsAtTheTimeout) {

@@ -18,8 +18,8 @@ namespace {
 
 class Files : public test::DataFolderTest {
 protected:
-    bool unzip(const std::string& bytes) {
-        return FileManager::unZipFile(folder.write("in/a.zip", bytes));
+    bool unzip(const std::string& bytes, const ZipLimits& limits = {}) {
+        return FileManager::unZipFile(folder.write("in/a.zip", bytes), {}, limits);
     }
 };
 
@@ -58,6 +58,28 @@ TEST_F(Files, RefusesEntriesThatLeaveTheFolderBeforeWritingAny) {
         EXPECT_FALSE(unzip(zipOf({{"a/", ""}, {name, "x"}})));
         EXPECT_EQ(test::takeWarnings("outside the target folder"), 1) << name;
         EXPECT_FALSE(files::exists("out") || files::folderExists(folder.path("in/a")));
+    }
+}
+
+TEST_F(Files, AnArchiveBeyondItsLimitsIsRefusedBeforeAnythingIsWritten) {
+    const ZipLimits limits{.bytes = 1000, .entries = 3};
+    const std::string half(500, 'x');
+    ASSERT_TRUE(unzip(zipOf({{"a", half}, {"b/", ""}, {"b/c", half}}), limits));
+
+    const std::string bomb = test::bombOf("bomb", 100);
+    EXPECT_LT(bomb.size(), 200'000u);
+    const std::pair<std::string, const char*> cases[] = {
+        {zipOf({{"a", half}, {"b", half + "x"}}),
+         "the archive unpacks to 1001 bytes, more than 1000"},
+        {zipOf({{"a/", ""}, {"b/", ""}, {"c/", ""}, {"d/", ""}}),
+         "the archive holds 4 entries, more than 3"},
+        {bomb, "the archive unpacks to 104857600 bytes, more than 1000"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        std::filesystem::remove_all(folder.path("in"));
+        EXPECT_FALSE(unzip(bytes, limits)) << message;
+        EXPECT_EQ(test::takeWarnings(message), 1) << message;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path("in")), {}), 1);
     }
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/EventData.h"
+#include "core/ZipArchive.h"
+
+namespace engine {
+class WorkerThread;
+}
+
+/// The art of one event in the writable folder: the folder "EventRes-<event>-<package>", unpacked
+/// from the archive of that name. The folder has its name only while every file that the game takes
+/// from it is there and loads: an archive is unpacked beside it and checked before it is renamed.
+/// Unpacking and checking happen off the game thread, which hears the verdict through
+/// `engine::post`.
+class EventPackage {
+public:
+    /// The sample package is 545 KB and unpacks to 571 KB in 10 entries; a package may be 30 times
+    /// that on the wire, and a hundred times that unpacked.
+    static constexpr std::int64_t kLargestArchive = 16 << 20;
+    static constexpr ZipLimits kLimits{.bytes = 64 << 20, .entries = 256};
+
+    /// On the game thread: empty when the package is fit for use, else why it is not.
+    using Verdict = std::function<void(const std::string& problem)>;
+
+    explicit EventPackage(const EventData& event);
+
+    const std::string& name() const { return m_name; }
+    std::string archiveName() const { return m_name + ".zip"; }
+    std::string archive() const;
+    std::string folder() const;
+    bool exists() const;
+
+    /// Unpacks and checks a downloaded archive. The archive goes either way, and so does all that
+    /// was unpacked from it when the package is unfit.
+    void unpack(const std::string& downloaded, Verdict verdict) const;
+    /// Checks the folder that is there, and removes it when it is unfit; what an unpacking left
+    /// beside it goes either way.
+    void check(Verdict verdict) const;
+    /// Removes the folder, the archive and what an unpacking that was cut short left.
+    void remove() const;
+
+    /// The thread on which packages are unpacked and checked, one after another.
+    static engine::WorkerThread& worker();
+
+private:
+    std::string unpackingFolder() const;
+    void removeLeftovers() const;
+    std::string unpackAndCheck(const std::string& downloaded) const;
+
+    std::string m_name;
+};
