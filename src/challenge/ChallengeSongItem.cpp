@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kDetailsX = 188;
 /// A challenge song is played once through, which earns three stars.
-constexpr int kChallengeStars = 3;
 
 }  // namespace
 
@@ -66,8 +65,7 @@ void ChallengeSongItem::addSongDetails() {
     for (Label* label : {m_title, m_author}) label->setZOrder(20);
     keepWithinWidth(m_title, 465);
     keepWithinWidth(m_author, 300);
-    m_stars =
-        add(StarsView::create("chal_img_star", 0, 10, true, kChallengeStars), {kDetailsX, 31});
+    m_stars = add(StarsView::create("chal_img_star", 0, 10, true, kOnePassStars), {kDetailsX, 31});
     m_stars->setAnchorPoint(anchor::left);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
+#include "game/Rewards.h"
 #include "song/SongDataManager.h"
 
 using namespace engine;
@@ -81,12 +82,13 @@ void DailyManager::layOutMonth() {
         m_days[day].setMonth(m_month);
         m_days[day].setDayOfMonth(day);
     }
-    const std::array<int, kRewardCount> diamonds{50, 100, 150};
-    const std::array<int, kRewardCount> daysNeeded{10, 20, m_maxDaysThisMonth};
+    static_assert(kChallengeBoxDiamonds.size() == kRewardCount);
+    static_assert(kChallengeBoxDays.size() == kRewardCount - 1);
     for (int index = 0; index < kRewardCount; ++index) {
         m_rewards[index].setIndex(index);
-        m_rewards[index].setRewardDiamondCount(diamonds[index]);
-        m_rewards[index].setRewardDays(daysNeeded[index]);
+        m_rewards[index].setRewardDiamondCount(kChallengeBoxDiamonds[index]);
+        m_rewards[index].setRewardDays(index < kRewardCount - 1 ? kChallengeBoxDays[index]
+                                                                : m_maxDaysThisMonth);
     }
 }
 

@@ -9,12 +9,11 @@
 #include "core/Utils.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/storage/Settings.h"
+#include "game/Rewards.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kStartingDiamonds = 30;
 
 constexpr const char* kDiamondsKey = "diamonds_sec";
 constexpr const char* kStarsKey = "stars_sec";

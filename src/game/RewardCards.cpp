@@ -55,14 +55,13 @@ void GameRewardLottery::doRewardAni() {
 }
 
 GameRewardItems* drawRewardCard(int stars, double chance) {
-    constexpr int kStarsForLottery = 4;
     if (stars < kStarsForLottery) {
-        if (chance <= 0.33) return GameRewardDiamondB::create(kCardDiamonds);
-        if (chance < 0.66) return GameRewardDiamondC::create(kCardDiamonds);
+        if (chance <= kFewStarsCardB) return GameRewardDiamondB::create(kCardDiamonds);
+        if (chance < kFewStarsCardC) return GameRewardDiamondC::create(kCardDiamonds);
     } else {
-        if (chance < 0.5) return GameRewardLottery::create();
-        if (chance < 0.66) return GameRewardDiamondA::create(kCardDiamonds);
-        if (chance < 0.83) return GameRewardDiamondB::create(kCardDiamonds);
+        if (chance < kLotteryCard) return GameRewardLottery::create();
+        if (chance < kManyStarsCardA) return GameRewardDiamondA::create(kCardDiamonds);
+        if (chance < kManyStarsCardB) return GameRewardDiamondB::create(kCardDiamonds);
     }
     return GameRewardGift::create(kCardDiamonds);
 }

@@ -50,7 +50,8 @@ void TileNode::addListener() {
 
 Rect TileNode::hitArea() const {
     if (m_blockType == BlockTypeEnum::Start) return Rect::of(size());
-    return {-0.1f * width(), -0.5f * m_unit, 1.2f * width(), height() + m_unit};
+    return {-kTouchSlackAcross * width(), -kTouchSlackAlong * m_unit,
+            (1 + 2 * kTouchSlackAcross) * width(), height() + 2 * kTouchSlackAlong * m_unit};
 }
 
 bool TileNode::TouchBegin(const Touch& touch) {

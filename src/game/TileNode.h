@@ -23,6 +23,11 @@ public:
     using CheckCallback = std::function<bool(TileNode*)>;
     using Callback = std::function<void(TileNode*)>;
 
+    /// How far beside a normal tile a touch still takes it: this share of its width on either side,
+    /// and of a tile length below and above it. A start tile takes only what touches it.
+    static constexpr float kTouchSlackAcross = 0.1f;
+    static constexpr float kTouchSlackAlong = 0.5f;
+
     static TileNode* create(SongTileData* data);
     /// A start tile or an error tile.
     static TileNode* create(const BlockTypeEnum& type, float tileLength);

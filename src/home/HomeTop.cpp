@@ -13,6 +13,7 @@
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/Rewards.h"
 #include "home/HomeTopManager.h"
 #include "home/PurchaseDialog.h"
 #include "home/StarsInfoDialog.h"

@@ -11,7 +11,6 @@
 class HomeTop : public engine::Layer {
 public:
     static constexpr float kHeight = 98;
-    static constexpr int kVideoDiamonds = 15;
 
     static HomeTop* create();
     bool init() override;

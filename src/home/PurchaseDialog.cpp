@@ -11,6 +11,7 @@
 #include "core/UIHelpers.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
+#include "game/Rewards.h"
 #include "home/HomeTop.h"
 #include "platform/BillManager.h"
 #include "platform/RewardedVideo.h"
@@ -94,7 +95,7 @@ void PurchaseDialog::addVideoOffer() {
     Node* icon = button->add(Sprite::fromFrame("set_shop_icon_ad.png"), button->center());
     Node* label = button->add(MultiLangLabelTTF::create("btn_free", 36), button->center());
     fitIconAndLabel(button, icon, label, 5);
-    addRow(0, "set_shop_icon_diamond_1.png", HomeTop::kVideoDiamonds, button);
+    addRow(0, "set_shop_icon_diamond_1.png", kVideoDiamonds, button);
 }
 
 void PurchaseDialog::addPackOffer(std::size_t pack, void (*onClick)()) {
@@ -140,7 +141,7 @@ void PurchaseDialog::onVideoAdsClicked() {
 
 void PurchaseDialog::onRewardAdViewed() {
     logVideoReward(VideoReward::Diamond);
-    credit(HomeTop::kVideoDiamonds);
+    credit(kVideoDiamonds);
     if (isRunning()) showBalance();
     BasicDialogTouchEnable(true);
 }

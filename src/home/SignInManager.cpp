@@ -8,6 +8,7 @@
 #include "core/UDManager.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
+#include "game/Rewards.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ constexpr const char* kActiveDaysKey = "active_days";
 using enum SigninRewardType;
 constexpr SigninRewardType signin_reward_type[SignInManager::kCycleDays] = {
     Diamonds, GiftBox, Diamonds, Diamonds, GiftBox, Diamonds, GiftBox};
-constexpr int signin_reward_val[SignInManager::kCycleDays] = {5, 10, 15, 15, 20, 20, 25};
+static_assert(kSignInDiamonds.size() == SignInManager::kCycleDays);
 
 int cycleIndexOf(int day) {
     return std::max(day, 0) % SignInManager::kCycleDays;
@@ -90,5 +91,5 @@ SigninRewardType SignInManager::getSignInRewardType(int day) {
 }
 
 int SignInManager::getSignInRewardVal(int day) {
-    return signin_reward_val[cycleIndexOf(day)];
+    return kSignInDiamonds[cycleIndexOf(day)];
 }
