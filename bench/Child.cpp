@@ -18,6 +18,7 @@ namespace {
 
 bool succeeds(std::vector<std::string> command, const std::string& output, const std::string& log) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
 

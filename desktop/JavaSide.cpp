@@ -80,7 +80,7 @@ void JavaSide::waitUntilIdle() {
     // Not through `java::call`, whose observer is there to see the game's calls.
     JNIEnv& env = *java::environment();
     const java::LocalRef worker(env.FindClass("org/velquorandis/desktop/Worker"));
-    const auto type = worker.as<jclass>();
+    auto* const type = worker.as<jclass>();
     env.CallStaticVoidMethod(type, env.GetStaticMethodID(type, "waitUntilIdle", "()V"));
     java::clearException(env);
 }

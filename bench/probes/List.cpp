@@ -43,7 +43,7 @@ void writeCatalogue(const fs::path& original, const fs::path& path, int songs) {
 
 fs::path assetsWithSongs(const drive::Options& options, int songs) {
     const fs::path original = options.assetsFolder;
-    const fs::path copy = fs::absolute(options.dataFolder) / "assets";
+    fs::path copy = fs::absolute(options.dataFolder) / "assets";
     fs::copy(original, copy, fs::copy_options::recursive);
     writeCatalogue(original / kCatalogue, copy / kCatalogue, songs);
     return copy;

@@ -36,7 +36,8 @@ void Listener::take(std::span<const float> samples) {
     if (first == samples.end()) {
         m_soundSinceMs = kSilence;
     } else if (isSilent()) {
-        m_soundSinceMs = nowInMs() + (first - samples.begin()) / 2 * kFrameMs;
+        const auto frame = (first - samples.begin()) / 2;  // Two samples to a frame.
+        m_soundSinceMs = nowInMs() + static_cast<double>(frame) * kFrameMs;
     }
 }
 

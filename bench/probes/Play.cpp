@@ -31,7 +31,8 @@ constexpr int kTicksPerShownFrame = 30;
 double busyness(const SongData* song) {
     SongTileList tiles;
     if (!tiles.loadFromFile(song->getFileName())) return 0;
-    const double length = tiles[tiles.size() - 1]->getStartTick() / tiles.getTickPerTile();
+    const double length =
+        static_cast<double>(tiles[tiles.size() - 1]->getStartTick()) / tiles.getTickPerTile();
     return tiles.size() / length * tiles.getBeatsPerMinute();
 }
 

@@ -27,7 +27,9 @@ bool ActionRunner::hasActions(const Node& node) const {
 }
 
 void ActionRunner::tick(float seconds) {
-    // Actions that a callback adds lie beyond `count` and start with the next tick.
+    // Actions that a callback adds lie beyond `count` and start with the next tick. By index, since
+    // such an addition moves the entries.
+    // NOLINTNEXTLINE(*-loop-convert)
     for (std::size_t i = 0, count = m_entries.size(); i < count; ++i) {
         Entry& entry = *m_entries[i];
         if (!entry.ended && entry.node->isRunning()) advance(entry, seconds);

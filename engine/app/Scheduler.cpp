@@ -76,7 +76,9 @@ bool Scheduler::isScheduled(const void* owner, std::string_view key) const {
 }
 
 void Scheduler::tick(float seconds) {
-    // Timers that a step adds lie beyond `count` and start with the next tick.
+    // Timers that a step adds lie beyond `count` and start with the next tick. By index, since such
+    // an addition moves the timers.
+    // NOLINTNEXTLINE(*-loop-convert)
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) {
         Timer& timer = *m_timers[i];
         if (timer.isLive()) timer.advance(seconds);

@@ -32,7 +32,7 @@ Invocation::Invocation(const Method& method, Arguments arguments)
 
 Outcome Invocation::callStatic() {
     if (!prepare(&JNIEnv::GetStaticMethodID)) return std::nullopt;
-    const auto type = m_class.as<jclass>();
+    auto* const type = m_class.as<jclass>();
     const jvalue* values = m_values.data();
     switch (resultType()) {
         case 'V': m_env->CallStaticVoidMethodA(type, m_id, values); return finish();
@@ -81,11 +81,11 @@ bool Invocation::prepare(Lookup lookup) {
 }
 
 jvalue Invocation::convert(const Argument& argument) {
-    if (auto* flag = std::get_if<bool>(&argument)) return {.z = *flag};
-    if (auto* number = std::get_if<int>(&argument)) return {.i = *number};
-    if (auto* number = std::get_if<float>(&argument)) return {.f = *number};
-    if (auto* number = std::get_if<double>(&argument)) return {.d = *number};
-    if (auto* object = std::get_if<jobject>(&argument)) return {.l = *object};
+    if (const auto* flag = std::get_if<bool>(&argument)) return {.z = *flag};
+    if (const auto* number = std::get_if<int>(&argument)) return {.i = *number};
+    if (const auto* number = std::get_if<float>(&argument)) return {.f = *number};
+    if (const auto* number = std::get_if<double>(&argument)) return {.d = *number};
+    if (const auto* object = std::get_if<jobject>(&argument)) return {.l = *object};
     return {.l = m_strings.emplace_back(toJavaString(std::get<std::string_view>(argument)))};
 }
 

@@ -58,7 +58,7 @@ std::optional<std::string> valueOf(std::string_view line, std::string_view name)
     line.remove_prefix(name.size() + 1);
     const auto first = line.find_first_not_of(" \t");
     const auto last = line.find_last_not_of(" \t\r\n");
-    return first == line.npos ? "" : std::string(line.substr(first, last - first + 1));
+    return first == std::string_view::npos ? "" : std::string(line.substr(first, last - first + 1));
 }
 
 DownloadError tooLarge(std::int64_t maxBytes) {

@@ -27,6 +27,9 @@ void SpriteFrameCache::unloadSheet(const std::string& path) {
 }
 
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
+    // The newest sheet first. Not through a reversed view, which clang-tidy cannot read in this
+    // standard library.
+    // NOLINTNEXTLINE(*-loop-convert)
     for (auto sheet = m_sheets.rbegin(); sheet != m_sheets.rend(); ++sheet) {
         const auto found = sheet->frames.find(name);
         if (found != sheet->frames.end()) return found->second;

@@ -41,7 +41,8 @@ std::optional<Property> parseValue(const Element* element);
 
 std::optional<PropertyArray> parseArray(const Element& element) {
     PropertyArray array;
-    for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const auto* child = element.FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         auto value = parseValue(child);
         if (!value) return std::nullopt;
         array.push_back(std::move(*value));
@@ -51,8 +52,8 @@ std::optional<PropertyArray> parseArray(const Element& element) {
 
 std::optional<PropertyMap> parseMap(const Element& element) {
     PropertyMap map;
-    for (auto* key = element.FirstChildElement(); key;) {
-        auto* content = key->NextSiblingElement();
+    for (const auto* key = element.FirstChildElement(); key;) {
+        const auto* content = key->NextSiblingElement();
         auto value = parseValue(content);
         if (!isNamed(key, "key") || !value) return std::nullopt;
         map[textOf(*key)] = std::move(*value);

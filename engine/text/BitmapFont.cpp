@@ -45,7 +45,7 @@ private:
     std::string_view after(std::string_view key) const {
         const std::string label = " " + std::string(key) + "=";
         const std::size_t at = m_line.find(label);
-        return m_line.substr(at == m_line.npos ? m_line.size() : at + label.size());
+        return m_line.substr(at == std::string_view::npos ? m_line.size() : at + label.size());
     }
 
     std::string_view m_line;

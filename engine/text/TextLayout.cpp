@@ -16,7 +16,7 @@ bool isIdeographic(char32_t character) {
 }
 
 bool isAmong(std::u32string_view characters, char32_t character) {
-    return characters.find(character) != characters.npos;
+    return characters.find(character) != std::u32string_view::npos;
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {

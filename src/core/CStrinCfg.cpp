@@ -24,7 +24,7 @@ void CStrinCfg::loadString(bool shape) {
     if (!xml || document.Parse(xml->data(), xml->size()) != tinyxml2::XML_SUCCESS) return;
     const auto* root = document.FirstChildElement("string");
     if (!root) return;
-    for (auto* item = root->FirstChildElement("item"); item;
+    for (const auto* item = root->FirstChildElement("item"); item;
          item = item->NextSiblingElement("item")) {
         const char* key = item->Attribute("key");
         const char* value = item->Attribute("value");

@@ -50,7 +50,7 @@ std::string veskParseData(const std::string& text) {
     BitQueue bits;
     for (const char character : text) {
         const std::size_t index = kAlphabet.find(character);
-        if (index == kAlphabet.npos) break;
+        if (index == std::string_view::npos) break;
         bits.push(static_cast<unsigned int>(index), 6);
         if (bits.size() >= 8) bytes += static_cast<char>(bits.pop(8));
     }

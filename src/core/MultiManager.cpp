@@ -54,7 +54,7 @@ void MultiManager::init(const std::string& file) {
 }
 
 LanguageType MultiManager::parse(const std::string& name) {
-    const auto found = std::ranges::find_if(
+    const auto* const found = std::ranges::find_if(
         kNameable, [&](LanguageType language) { return name == languageTableName(language); });
     return found == kNameable.end() ? English : *found;
 }

@@ -175,7 +175,7 @@ std::string narrow(const std::u16string& text) {
 bool wreplace(std::u16string& text, const std::u16string& pattern,
               const std::u16string& replacement) {
     const std::size_t place = text.find(pattern);
-    if (place == text.npos) return false;
+    if (place == std::u16string::npos) return false;
     text.replace(place, pattern.size(), replacement);
     return true;
 }

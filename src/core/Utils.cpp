@@ -30,7 +30,8 @@ void Split2String(const std::string& text, std::vector<std::string>& out,
                   const std::string& delimiter) {
     out.clear();
     for (std::size_t start = text.find_first_not_of(delimiter); start < text.size();) {
-        const std::size_t next = delimiter.empty() ? text.npos : text.find(delimiter, start);
+        const std::size_t next =
+            delimiter.empty() ? std::string::npos : text.find(delimiter, start);
         const std::size_t end = std::min(next, text.size());
         if (end > start) out.push_back(text.substr(start, end - start));
         start = end + delimiter.size();
@@ -54,7 +55,7 @@ int String2Int(std::string_view text) {
 
 std::string withNumber(std::string text, int number) {
     const std::size_t place = text.find("%d");
-    if (place != text.npos) text.replace(place, 2, Int2String(number));
+    if (place != std::string::npos) text.replace(place, 2, Int2String(number));
     return text;
 }
 

@@ -31,7 +31,7 @@ bool isEmptyArchive(const std::string& path) {
 bool staysInside(std::string name, const std::string& onlyFolder) {
     if (!onlyFolder.empty() && !name.starts_with(onlyFolder + "/")) return false;
     std::ranges::replace(name, '\\', '/');
-    return !name.starts_with('/') && ("/" + name + "/").find("/../") == name.npos;
+    return !name.starts_with('/') && ("/" + name + "/").find("/../") == std::string::npos;
 }
 
 }  // namespace

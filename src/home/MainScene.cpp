@@ -32,11 +32,14 @@ constexpr const char* kBackground = "home_bg.png";
 
 /// The dialog or screen that lies over all others, if one is open.
 Node* topmostCover(const Node& scene) {
-    for (const auto& child : std::views::reverse(scene.children())) {
-        if (!child->isVisible()) continue;
-        if (dynamic_cast<BaseDialog*>(child.get()) || dynamic_cast<EventLayer*>(child.get())) {
-            return child.get();
-        }
+    // The topmost first. Not through a reversed view, which clang-tidy cannot read in this
+    // standard library.
+    const auto& children = scene.children();
+    // NOLINTNEXTLINE(*-loop-convert)
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        Node* node = child->get();
+        if (!node->isVisible()) continue;
+        if (dynamic_cast<BaseDialog*>(node) || dynamic_cast<EventLayer*>(node)) return node;
     }
     return nullptr;
 }

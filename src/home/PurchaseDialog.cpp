@@ -33,7 +33,7 @@ constexpr std::array<Pack, 3> kPacks{{{"diamond_1", 150, "set_shop_icon_diamond_
                                       {"diamond_3", 1500, "set_shop_icon_diamond_3.png"}}};
 
 int diamondsOf(const std::string& productId) {
-    const auto pack = std::ranges::find(kPacks, productId, &Pack::productId);
+    const auto* const pack = std::ranges::find(kPacks, productId, &Pack::productId);
     return pack == kPacks.end() ? 0 : pack->diamonds;
 }
 

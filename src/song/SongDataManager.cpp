@@ -297,6 +297,8 @@ void SongDataManager::addBackgroundNotePlaying(float delay, const SongNoteData* 
 }
 
 void SongDataManager::stepDelayedNotes() {
+    // Not through a reversed view, which clang-tidy cannot read in this standard library.
+    // NOLINTNEXTLINE(*-loop-convert)
     for (auto entry = m_delayedNotes.rbegin(); entry != m_delayedNotes.rend(); ++entry) {
         entry->delay -= kDelayedNoteStep;
         if (entry->delay <= 0) SoundNotePlayer::getInstance()->playOneNote(entry->note);

@@ -89,6 +89,7 @@ TEST_F(Store, ResultsFromManyJavaThreadsAreNeitherLostNorDoubled) {
     java::callVoid(kResult, 0, java::LocalRef());
     {
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([thread] {
                 for (int i = 0; i < kEach; ++i)

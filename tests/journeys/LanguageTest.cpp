@@ -139,7 +139,7 @@ TEST_F(Languages, TheMendedLinesReadAsTheirSpeakersWriteThem) {
         SCOPED_TRACE(locale);
         options.properties["locale"] = locale;
         beReturningPlayer();
-        launch([&] {
+        launch([&, open = open, wanted = wanted, unwanted = unwanted] {
             const Node* screen = open();
             std::string shown;
             for (const Node* node : game().visibleNodes()) {

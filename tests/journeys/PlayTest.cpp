@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <complex>
 #include <numbers>
-#include <ranges>
 
 #include "challenge/DailyManager.h"
 #include "core/GameData.h"
@@ -186,7 +185,9 @@ TEST_F(Play, ALongTileSoundsItsFirstNotesWithTheTouchAndOnlyThen) {
         std::vector<float> buffer(2 * Mixer::kBufferFrames);
         const auto peak = [&] {
             mixer().render(buffer);
-            return std::ranges::max(buffer | std::views::transform(std::abs<float>));
+            float loudest = 0;
+            for (const float sample : buffer) loudest = std::max(loudest, std::abs(sample));
+            return loudest;
         };
         mixer().pause();  // What rings on is not the tile's.
         ASSERT_EQ(peak(), 0);

@@ -140,7 +140,7 @@ std::string damagedPackage(Dice& dice, const std::string& package, const std::st
                                    package + "/..\\..\\escaped"};
     if (dice.percent(30)) entries.push_back({dice.pick(escapes), "hostile"});
     // Deflating the pictures takes longer than all the rest.
-    const std::string zip = test::zipOf(entries, dice.percent(5) ? Z_DEFLATED : 0);
+    std::string zip = test::zipOf(entries, dice.percent(5) ? Z_DEFLATED : 0);
     if (dice.percent(70)) return zip;
     // The directory is at the end.
     const std::size_t intact = dice.percent(60) ? zip.size() - std::min(zip.size(), 800ul) : 0;

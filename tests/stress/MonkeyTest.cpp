@@ -111,7 +111,7 @@ protected:
     void noteScreens() {
         game().takeCalls();
         for (const Node* node : screens()) {
-            auto found = std::ranges::find(kScreens, drive::className(*node));
+            const auto* found = std::ranges::find(kScreens, drive::className(*node));
             if (found == kScreens.end()) found = std::ranges::find(kScreens, node->name());
             if (found == kScreens.end()) continue;
             ++m_tally->sightings[found - kScreens.begin()];

@@ -67,7 +67,7 @@ const std::pair<const char*, std::vector<Screen>> kUsers[] = {
 
 Screen chooseScreen(Dice& dice, const Damage& damage) {
     for (const auto& [part, screens] : kUsers) {
-        if (damage.file.find(part) != damage.file.npos) return dice.pick(screens);
+        if (damage.file.find(part) != std::string::npos) return dice.pick(screens);
     }
     return static_cast<Screen>(dice.below(static_cast<int>(Screen::DayResult) + 1));
 }
@@ -225,7 +225,7 @@ protected:
         for (const char* pictures : {"images", "sheets"}) {
             for (const auto& entry : fs::directory_iterator(m_assets.path(pictures))) {
                 if (entry.path().extension() == ".png")
-                    held.push_back(textures().load(entry.path()));
+                    held.emplace_back(textures().load(entry.path()));
             }
         }
         return held;

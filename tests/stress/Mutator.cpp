@@ -35,7 +35,7 @@ std::vector<Span> tokensOf(const std::string& text) {
     std::vector<Span> tokens;
     for (std::size_t end = 0; end < text.size();) {
         const std::size_t start = text.find_first_not_of(kSigns, end);
-        if (start == text.npos) break;
+        if (start == std::string::npos) break;
         end = std::min(text.find_first_of(kSigns, start), text.size());
         const bool isMarkup = (start > 0 && text[start - 1] == '<') || text[end] == '=';
         if (!isMarkup) tokens.push_back({start, end - start});
@@ -48,7 +48,10 @@ void collect(Value& value, std::vector<Value*>& all) {
     if (value.IsArray()) {
         for (Value& element : value.GetArray()) collect(element, all);
     } else if (value.IsObject()) {
-        for (auto& member : value.GetObject()) collect(member.value, all);
+        // By index: clang finds the member iterators' comparison ambiguous in C++20.
+        for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i) {
+            collect(value.MemberBegin()[i].value, all);
+        }
     }
 }
 

@@ -18,7 +18,7 @@ public:
     std::string binary(std::string bytes);
     /// Lines that hold numbers and words: XML, tables, stored values.
     std::string text(std::string text);
-    std::string json(const std::string& text);
+    std::string json(const std::string& original);
 
     int extremeNumber();
     std::string oddText();

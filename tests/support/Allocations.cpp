@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// Part of AddressSanitizer, under which the tests are built.
+// Part of AddressSanitizer, under which the tests are built, and so of its own name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
                                                                   std::size_t),
                                                          void (*)(const volatile void*));

@@ -35,7 +35,7 @@ void watchLog() {
             record().lines.push_back(line);
             if (level == engine::log::Level::Warning) record().warnings.push_back(line);
             for (const auto& [text, action] : record().watchers) {
-                if (line.find(text) != line.npos) actions.push_back(action);
+                if (line.find(text) != std::string::npos) actions.push_back(action);
             }
         }
         // Outside the lock, since an action may log.
@@ -46,7 +46,9 @@ void watchLog() {
 
 int takeWarnings(const std::string& text) {
     const std::lock_guard lock(record().mutex);
-    const auto matches = [&](const std::string& line) { return line.find(text) != line.npos; };
+    const auto matches = [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    };
     return static_cast<int>(std::erase_if(record().warnings, matches));
 }
 
@@ -60,7 +62,7 @@ std::vector<std::string> loggedLines(const std::string& text) {
     const std::lock_guard lock(record().mutex);
     std::vector<std::string> found;
     for (const std::string& line : record().lines) {
-        if (line.find(text) != line.npos) found.push_back(line);
+        if (line.find(text) != std::string::npos) found.push_back(line);
     }
     return found;
 }

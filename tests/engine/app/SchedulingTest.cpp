@@ -63,6 +63,7 @@ TEST(Scheduler, AStepMayEndOrReplaceItself) {
 TEST(WorkQueue, RunsEveryThreadsWorkInOrderAndNewWorkOnTheNextTick) {
     std::vector<int> next(4);
     std::vector<std::jthread> threads;
+    threads.reserve(std::size(next));
     for (int& expected : next) {
         threads.emplace_back([&expected, job = BackgroundJob()] {
             for (int i = 0; i < 500; ++i) post([&expected, i] { EXPECT_EQ(expected++, i); });

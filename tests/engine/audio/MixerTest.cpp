@@ -148,7 +148,8 @@ TEST_F(MixerTest, TwentyVoicesDoNotClipAndStayOnTime) {
         for (int i = 0; i < 8; ++i) std::ranges::copy(hear(kBuffer), std::back_inserter(attack));
         EXPECT_LE(peak(attack), 1.0f);
         EXPECT_GT(attack[1], 0.01f) << "late";
-        EXPECT_EQ(std::ranges::search_n(attack, 4, 1.0f).size(), 0u) << "a flat top";
+        EXPECT_TRUE(std::search_n(attack.begin(), attack.end(), 4, 1.0f) == attack.end())
+            << "a flat top";
         const Samples held = hear(4000);
         EXPECT_THAT(peak(held), testing::AllOf(testing::Gt(0.7f), testing::Le(1.0f)));
         EXPECT_GT(purity(held), 0.99);  // Cut off at the top, it would be near 0.83.

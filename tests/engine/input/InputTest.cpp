@@ -96,8 +96,8 @@ TEST_F(Touches, AHandlerMayRemoveItselfItsNodeOrTheScene) {
 
 TEST_F(Touches, KeysStopAtTheFirstListenerThatTakesThem) {
     for (const auto& [name, takes] : {std::pair{"low", true}, {"middle", true}, {"top", false}}) {
-        listen(scene, name, 0, true)->onKeyReleased = [this, name, takes](KeyCode) {
-            heard.push_back(name);
+        listen(scene, name, 0, true)->onKeyReleased = [this, name = name, takes = takes](KeyCode) {
+            heard.emplace_back(name);
             return takes;
         };
     }

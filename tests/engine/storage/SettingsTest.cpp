@@ -23,6 +23,7 @@ int waitsForDisk = 0;
 }
 
 // Stands in for the C library's, which is how SQLite waits for the disk.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int fdatasync(int file) {
     ++waitsForDisk;
     return static_cast<int>(syscall(SYS_fdatasync, file));

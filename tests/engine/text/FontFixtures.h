@@ -11,7 +11,7 @@ namespace test {
 /// 20 below the top. "A" and "V" are blocks of 8 by 16 that stand on the baseline, 1 from the pen,
 /// and advance by 10, as do " " and "-"; the pair "AV" is kerned by -3.
 inline std::string writeBlockFont(const TemporaryFolder& folder, const std::string& name) {
-    const std::string path = folder.write(name, R"(info face="Blocks" size=20
+    std::string path = folder.write(name, R"(info face="Blocks" size=20
 common lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1
 page id=0 file="blocks.png"
 char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10

@@ -36,7 +36,7 @@ protected:
 
     void recordReports() {
         view->onReport = [this](ScrollView& scrolled) {
-            events.push_back(scrolled.isDragging() ? "dragging" : "free");
+            events.emplace_back(scrolled.isDragging() ? "dragging" : "free");
         };
     }
 

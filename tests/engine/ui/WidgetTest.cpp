@@ -115,7 +115,7 @@ TEST_F(WidgetTest, ACallbackReplacesTheOldOneAndMayReplaceItselfOrRemoveItsWidge
     addSquare(scene())->setClickCallback([this, first](Widget* widget) {
         widget->setClickCallback([this](Widget* again) {
             again->removeFromParent();
-            events.push_back("second");
+            events.emplace_back("second");
         });
         events.push_back(first);
     });
@@ -192,8 +192,8 @@ TEST_F(WidgetTest, ALoadingBarCutsItsPictureRatherThanSqueezingIt) {
 
 TEST_F(WidgetTest, AMenuCentresItsColumnAndClicksEachItem) {
     auto* menu = scene()->add(make<Menu>(20.0f), {100, 100});
-    menu->addItem(blocks("AA"), [&] { events.push_back("upper"); });
-    menu->addItem(blocks("AA"), [&] { events.push_back("lower"); });
+    menu->addItem(blocks("AA"), [&] { events.emplace_back("upper"); });
+    menu->addItem(blocks("AA"), [&] { events.emplace_back("lower"); });
     for (const float y : {132.0f, 100.0f, 68.0f}) tap({100, y});
     EXPECT_THAT(events, ElementsAre("upper", "lower"));
 }

@@ -19,7 +19,7 @@ TEST_F(Csv, TurnsBytesIntoRows) {
     const std::pair<std::string, Rows> cases[] = {
         {"\xEF\xBB\xBFid,name\r\n1,x\r\n", {{"id", "name"}, {"1", "x"}}},
         {"a,,c\n\nlast,cell", {{"a", "", "c"}, {""}, {"last", "cell"}}},
-        {"\"a,b\",\"\",c,", {{"a,b", "", "c", ""}}},
+        {R"("a,b","",c,)", {{"a,b", "", "c", ""}}},
         {"a,\"", {{"a", ""}}},
         {"\xEF\xBB\xBF", {}},
         {"", {}},

@@ -116,7 +116,7 @@ TEST_F(Files, OnlyTheLatestDownloadReports) {
     std::vector<std::string> reports;
     int percent = 0;
     http->setDownProgressCallback([&](int now) { percent = now; });
-    http->setDownErrorCallback([&](int, const std::string&) { reports.push_back("error"); });
+    http->setDownErrorCallback([&](int, const std::string&) { reports.emplace_back("error"); });
     http->setDownCompleteCallback([&](const std::string& path) {
         http->setDownCompleteCallback({});
         http->downloadFile({server.url("/missing"), folder.path("missing")});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <latch>
 
@@ -58,10 +59,10 @@ protected:
 
     /// Whether anything of the package, whole or in part, is in the player's folder.
     bool leftAnything() const {
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            if (entry.path().filename().string().starts_with("EventRes")) return true;
-        }
-        return false;
+        return std::ranges::any_of(
+            std::filesystem::directory_iterator(folder.path()), [](const auto& entry) {
+                return entry.path().filename().string().starts_with("EventRes");
+            });
     }
 
     void expectBuiltInArtAndNothingLeft() {
@@ -134,7 +135,7 @@ TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgai
     for (const auto& [what, reply, why] : test::hostilePackages(server)) {
         SCOPED_TRACE(what);
         const std::size_t asked = server.requests().size();
-        const auto told = [&why] {
+        const auto told = [&why = why] {
             return std::ranges::count_if(
                 test::loggedLines("the built-in art serves"),
                 [&why](const std::string& line) { return line.find(why) != std::string::npos; });

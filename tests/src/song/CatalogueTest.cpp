@@ -153,7 +153,7 @@ TEST_F(Catalogue, DelayedNotesSoundInTimeAndNeverOutliveTheirSong) {
     }
     auto& songs = open({{}, {}});
     const auto delayNote = [&] {
-        songs.addBackgroundNotePlaying(0.5f, &songs.getSongTileList()->at(0)->notes[0]);
+        songs.addBackgroundNotePlaying(0.5f, (songs.getSongTileList()->at(0)->notes).data());
     };
     songs.loadSong(1);
     delayNote();
