@@ -76,14 +76,18 @@ protected:
         }
     }
 
-    /// Leaves purchases that were never granted, or keeps the store from recording new ones.
+    /// Leaves purchases that were never granted, or keeps the store from recording new ones. Like
+    /// any store, it holds one unconsumed purchase of a product at a time.
     void troubleTheStore(Dice& dice) {
         const std::string ledger = options.dataFolder + kLedgerFile;
         files::removeFolder(ledger + ".new");
         if (!files::exists(ledger) && dice.percent(15)) {
             files::createFolder(ledger + ".new");
         } else if (dice.percent(25)) {
-            std::ofstream(ledger, std::ios::app) << "diamond_2\nwithdrawn\ndiamond_2\n";
+            const bool holdsOne =
+                files::read(ledger).value_or("").find("diamond_2") != std::string::npos;
+            std::ofstream(ledger, std::ios::app)
+                << (holdsOne ? "" : "diamond_2\n") << "withdrawn\n";
         }
     }
 
