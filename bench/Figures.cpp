@@ -56,7 +56,10 @@ std::vector<Figure> measureFigures() {
     const Readings touch = runProbe("touch");
     return {
         frameFigure("play_frame_vs_floor", play, 1.5),
-        frameFigure("list_frame_vs_floor", list, 2.0),
+        {"play_frame_vs_scene", play.at("frame_vs_scene_floor"), 1.0,
+         format("%.2f ms against the same frame in bare GL, %.2f ms", play.at("frame_ms"),
+                play.at("scene_floor_ms"))},
+        frameFigure("list_frame_vs_floor", list, 1.0),
         {"play_tick_p99_ms", play.at("tick_p99_ms"), 0.25,
          format("of %.0f ticks", play.at("ticks"))},
         {"play_draw_calls", play.at("draw_calls"), 16, "the most in any of them"},

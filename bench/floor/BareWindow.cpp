@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <vector>
 
@@ -21,26 +22,19 @@ void main() {
 })";
 
 constexpr const char* kFragmentSource = R"(
-precision highp float;
-precision highp sampler2D;
-uniform sampler2D picture;
-varying vec2 place;
 void main() { gl_FragColor = texture2D(picture, place); })";
 
 constexpr GLfloat kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
 
-void compileInto(GLuint program, GLenum stage, const char* source) {
+void compileInto(GLuint program, GLenum stage, std::initializer_list<const char*> parts) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, GLsizei(parts.size()), parts.begin(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
 }
 
-void setUpDrawing() {
-    const GLuint program = glCreateProgram();
-    compileInto(program, GL_VERTEX_SHADER, kVertexSource);
-    compileInto(program, GL_FRAGMENT_SHADER, kFragmentSource);
-    glLinkProgram(program);
+/// All of it each time, since another floor may draw in the same context.
+void useProgram(unsigned program) {
     glUseProgram(program);
     const GLuint corner = glGetAttribLocation(program, "corner");
     glVertexAttribPointer(corner, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
@@ -67,6 +61,20 @@ GLuint makeTranslucentTexture() {
 
 }  // namespace
 
+unsigned linkFloorProgram(const char* vertexSource, const char* fragmentSource) {
+    constexpr const char* kFragmentHeader = R"(
+precision highp float;
+precision highp sampler2D;
+uniform sampler2D picture;
+varying vec2 place;
+)";
+    const GLuint program = glCreateProgram();
+    compileInto(program, GL_VERTEX_SHADER, {vertexSource});
+    compileInto(program, GL_FRAGMENT_SHADER, {kFragmentHeader, fragmentSource});
+    glLinkProgram(program);
+    return program;
+}
+
 BareWindow::BareWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp(SDL_GetError());
     SDL_GL_ResetAttributes();
@@ -82,10 +90,11 @@ BareWindow::BareWindow() {
 }
 
 void BareWindow::drawFrame() {
-    if (m_textures.front() == 0) {
-        setUpDrawing();
+    if (m_program == 0) {
+        m_program = linkFloorProgram(kVertexSource, kFragmentSource);
         for (GLuint& texture : m_textures) texture = makeTranslucentTexture();
     }
+    useProgram(m_program);
     for (const GLuint texture : m_textures) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -6,6 +6,10 @@ namespace bench {
 
 /// The floor that the game is measured against: SDL and GL with nothing of our engine. It stays
 /// open, and its thread's current context, until the process ends.
+/// A program of the floors' own, linked in the context that is current. The fragment stage has
+/// the texture `picture` and the varying `place` declared.
+unsigned linkFloorProgram(const char* vertexSource, const char* fragmentSource);
+
 class BareWindow {
 public:
     static constexpr int kWidth = 720;
@@ -17,6 +21,7 @@ public:
     void drawFrame();
 
 private:
+    unsigned m_program = 0;
     std::array<unsigned, 2> m_textures{};
 };
 

@@ -55,6 +55,8 @@ public:
     Statistics statistics() const { return m_statistics; }
     /// Of the frame that is being collected.
     Statistics statisticsSoFar() const;
+    /// The frame that is being collected.
+    const DrawList& listSoFar() const { return m_list; }
 
     void draw(Texture& texture, std::span<const Quad> quads, const Transform& transform,
               const Paint& paint);

@@ -37,6 +37,13 @@ void TextureCache::remove(const std::string& path) {
     m_textures.erase(keyOf(path));
 }
 
+std::string TextureCache::pathOf(const Texture& texture) const {
+    for (const auto& [path, held] : m_textures) {
+        if (held.get() == &texture) return path;
+    }
+    return {};
+}
+
 std::string TextureCache::describe() const {
     std::string lines;
     for (const auto& [path, texture] : m_textures) {

@@ -17,6 +17,8 @@ public:
     /// Starts decoding, on another thread, a file that `load` is about to be asked for.
     void prefetch(const std::string& path);
     Texture* find(const std::string& path) const;
+    /// The path that a texture was loaded from; empty for one that was not.
+    std::string pathOf(const Texture& texture) const;
     void remove(const std::string& path);
 
     std::size_t count() const { return m_textures.size(); }

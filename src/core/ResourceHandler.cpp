@@ -65,6 +65,19 @@ void ResourceHandler::releaseSheet(const std::string& sheet, const std::string& 
     unloadImage(image);
 }
 
+void ResourceHandler::releaseHomePictures() {
+    unloadPlistDelay(kHomeSheet, kHomeSheetImage);
+    unloadImageDelay(kHomeBackground);
+}
+
+void ResourceHandler::loadHomePictures() {
+    toloadPlist(kHomeSheet);
+}
+
+void ResourceHandler::prefetchHomePictures() {
+    prefetch(kHomeSheet);
+}
+
 void ResourceHandler::toloadImage(const std::string& image) {
     textures().load(image);
 }

@@ -11,6 +11,11 @@
 /// texture that is still shown somewhere is never removed.
 class ResourceHandler {
 public:
+    /// The home's sheet and background, which the loading scene loads ahead of the home.
+    static constexpr const char* kHomeSheet = "HomeLayer.plist";
+    static constexpr const char* kHomeSheetImage = "HomeLayer.png";
+    static constexpr const char* kHomeBackground = "home_bg.png";
+
     static ResourceHandler* getInstance();
 
     void loadParticles();
@@ -28,6 +33,15 @@ public:
     void unloadImage(const std::string& image);
     /// Unloads during the next tick.
     void unloadImageDelay(const std::string& image);
+
+    /// A run shows none of the home's pictures, which hold more memory than its own: they make
+    /// way while it lasts. Where a picture is still shown, it stays.
+    void releaseHomePictures();
+    /// Has the home's sheet decoded in the background for the screens that follow a run.
+    void prefetchHomePictures();
+    /// For the home and the results, which show frames of the home's sheet. The home loads its
+    /// background itself.
+    void loadHomePictures();
 
     /// Prints nothing: a scene logs the cached textures once it has entered.
     void printTexturesInfo() const {}

@@ -96,6 +96,7 @@ void GameScene::initData() {
 void GameScene::initRes() {
     if (!m_songRecord) return;
     setUpRun();
+    ResourceHandler::getInstance()->releaseHomePictures();
     addBackground();
     ThemeManager::getInstance()->toloadThemeRes();
     ThemeManager::getInstance()->unloadThemeRes();
@@ -200,6 +201,7 @@ void GameScene::onGameProgressing() {
 }
 
 void GameScene::onGameOver() {
+    ResourceHandler::getInstance()->prefetchHomePictures();
     const bool hasTilesLeft =
         !m_tilesView->getIsSongFinished() || m_tilesView->getLeftTileCountOnLayer() > 0;
     if (hasTilesLeft && m_reliveTimes < kMaxRevives) return offerRevive();

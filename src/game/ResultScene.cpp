@@ -41,6 +41,7 @@ CountUpPace CountUpPace::forScore(int score) {
 }
 
 void ResultScene::initData() {
+    ResourceHandler::getInstance()->loadHomePictures();
     m_score = GameData::getInstance()->getScore();
     m_stars = GameData::getInstance()->getStarsNum();
 }

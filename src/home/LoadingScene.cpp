@@ -52,6 +52,14 @@ void load(const LoadingScene::ResInfo& entry) {
     }
 }
 
+/// A first launch goes straight into a song, which shows none of the home's pictures: the run
+/// loads them as it ends. The entry still counts.
+bool isLeftToTheRun(const LoadingScene::ResInfo& entry) {
+    const bool isHomePicture =
+        entry.name == ResourceHandler::kHomeSheet || entry.name == ResourceHandler::kHomeBackground;
+    return isHomePicture && UDManager::getInstance()->getDailyFirstOpen();
+}
+
 bool startFirstSong() {
     auto* songs = SongDataManager::shared();
     SongData* song = songs->getNextSongAtStart();
@@ -70,14 +78,22 @@ LoadingScene* LoadingScene::createScene() {
 void LoadingScene::initData() {
     MultiManager::getInstance()->init("db/language_support.json");
     m_entries = {
-        {Kind::Sheet, "CommonRes.plist"},      {Kind::Sheet, "GameScene.plist"},
-        {Kind::Sheet, "HomeLayer.plist"},      {Kind::Image, "home_bg.png"},
-        {Kind::Sound, sounds::kAmazing},       {Kind::Sound, kUnlockSongSound},
-        {Kind::Sound, sounds::kGameOver},      {Kind::Sound, sounds::kMistake},
-        {Kind::Sound, sounds::kDiamondReward}, {Kind::Sound, sounds::kScoreUpdate},
-        {Kind::Sound, sounds::kLevelUp},       {Kind::Sound, sounds::kChallengeWon},
-        {Kind::Sound, kStartSongSound},        {Kind::Step, kParticlesStep},
-        {Kind::Step, kChallengeStep},          {Kind::Step, kCatalogueStep},
+        {Kind::Sheet, "CommonRes.plist"},
+        {Kind::Sheet, "GameScene.plist"},
+        {Kind::Sheet, ResourceHandler::kHomeSheet},
+        {Kind::Image, ResourceHandler::kHomeBackground},
+        {Kind::Sound, sounds::kAmazing},
+        {Kind::Sound, kUnlockSongSound},
+        {Kind::Sound, sounds::kGameOver},
+        {Kind::Sound, sounds::kMistake},
+        {Kind::Sound, sounds::kDiamondReward},
+        {Kind::Sound, sounds::kScoreUpdate},
+        {Kind::Sound, sounds::kLevelUp},
+        {Kind::Sound, sounds::kChallengeWon},
+        {Kind::Sound, kStartSongSound},
+        {Kind::Step, kParticlesStep},
+        {Kind::Step, kChallengeStep},
+        {Kind::Step, kCatalogueStep},
     };
     if (!SignInManager::getInstance()->hasSignInToday()) {
         m_entries.insert(m_entries.begin(), {Kind::Sound, CollectRewardDialog::kSound});
@@ -86,9 +102,10 @@ void LoadingScene::initData() {
 }
 
 void LoadingScene::prefetchPictures() const {
-    for (const auto& [kind, name] : m_entries) {
-        if (kind == Kind::Image || kind == Kind::Sheet)
-            ResourceHandler::getInstance()->prefetch(name);
+    for (const ResInfo& entry : m_entries) {
+        const bool isPicture = entry.kind == Kind::Image || entry.kind == Kind::Sheet;
+        if (isPicture && !isLeftToTheRun(entry))
+            ResourceHandler::getInstance()->prefetch(entry.name);
     }
     if (UDManager::getInstance()->getDailyFirstOpen())
         ThemeManager::getInstance()->prefetchThemeRes();
@@ -134,7 +151,7 @@ void LoadingScene::queueLoading() {
 
 void LoadingScene::onLoading() {
     if (m_nextEntry == m_entries.size()) return updateProgress();
-    load(m_entries[m_nextEntry]);
+    if (!isLeftToTheRun(m_entries[m_nextEntry])) load(m_entries[m_nextEntry]);
     updateProgress();
     ++m_nextEntry;
     queueLoading();

@@ -28,7 +28,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kBackground = "home_bg.png";
+constexpr const char* kBackground = ResourceHandler::kHomeBackground;
 
 /// The dialog or screen that lies over all others, if one is open.
 Node* topmostCover(const Node& scene) {
@@ -75,6 +75,7 @@ MainScene* MainScene::createScene() {
 }
 
 void MainScene::initData() {
+    ResourceHandler::getInstance()->loadHomePictures();
     m_layers = {};
 }
 

@@ -4,10 +4,13 @@
 
 #include "challenge/DailyManager.h"
 #include "core/GameData.h"
+#include "core/ResourceHandler.h"
+#include "core/UITools.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "game/GameScene.h"
 #include "game/StartSong.h"
@@ -366,6 +369,28 @@ TEST_F(Play, ScrollingAllocatesNothing) {
         }
         EXPECT_GT(scrollingTicks, 15);
     });
+}
+
+TEST_F(Play, ARunHoldsNoneOfTheHomesPicturesAndWhatFollowsFindsThem) {
+    const auto isHeld = [](const char* picture) { return textures().find(picture) != nullptr; };
+    for (const bool isReturning : {false, true}) {
+        if (isReturning) beReturningPlayer();
+        launch([&] {
+            if (isReturning) start(song(0));
+            wait(0.5f);
+            EXPECT_FALSE(isHeld(ResourceHandler::kHomeSheetImage));
+            EXPECT_FALSE(isHeld(ResourceHandler::kHomeBackground));
+            earn(0);
+            waitForScene("GameRewardScene");
+            EXPECT_TRUE(isHeld(ResourceHandler::kHomeSheetImage));
+            if (!isReturning) return;
+            waitUntil(
+                "the buttons", [] { return UITools::getInstance()->getBtnTouchEnable(); }, 10);
+            tap("Btn_Home");
+            ASSERT_EQ(game().sceneName(), "MainScene");
+            EXPECT_TRUE(find("home_img_rank_select.png"));
+        });
+    }
 }
 
 TEST_F(Play, EveryThemeIsDrawnInAtMostSixteenCalls) {
