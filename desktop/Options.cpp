@@ -21,6 +21,8 @@ constexpr int kBadOption = 2;
 /// Far more than an address needs. Every value reaches the JVM on its command line, where a
 /// megabyte of them fills the young heap before it has started, and it ends with a raw error.
 constexpr std::size_t kLongestValue = 4096;
+/// Far more than every key at its longest; a larger file is refused before it is read.
+constexpr std::size_t kLargestPropertiesFile = 16 << 20;
 /// How much of a wrong text a message repeats.
 constexpr std::size_t kQuotedLength = 60;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -92,10 +94,16 @@ std::string readIfPresent(const fs::path& path, std::string& text) {
     std::string error;
     if (fstat(file, &status) != 0) error = std::strerror(errno);
     if (error.empty() && !S_ISREG(status.st_mode)) error = "not a regular file";
+    const std::string tooLarge = "larger than " + std::to_string(kLargestPropertiesFile) + " bytes";
+    if (error.empty() && static_cast<std::size_t>(status.st_size) > kLargestPropertiesFile) {
+        error = tooLarge;
+    }
     char buffer[1 << 16];
     ssize_t count = 0;
     while (error.empty() && (count = ::read(file, buffer, sizeof buffer)) > 0) {
         text.append(buffer, static_cast<std::size_t>(count));
+        // It may grow while it is read.
+        if (text.size() > kLargestPropertiesFile) error = tooLarge;
     }
     if (error.empty() && count < 0) error = std::strerror(errno);
     ::close(file);

@@ -7,9 +7,9 @@ enum class ClaimStateEnum { Locked = 1, Claimable = 2, Claimed = 3 };
 
 /// The state of an event's package of art.
 enum class PackageState {
-    /// Not fetched yet, or it could not be extracted: the event does not run.
+    /// Not fetched or checked yet: the event does not run.
     None = 0,
-    /// The event runs with the built-in art.
+    /// The package could not be fetched or was unfit: the event runs with the built-in art.
     DownloadFailed = 1,
     Ready = 2,
 };

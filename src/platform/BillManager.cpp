@@ -102,13 +102,19 @@ void BillManager::poll() {
     if (SdkTools::getIsInBackground()) return;
     const auto result = takeResult();
     if (!result) return;
+    const std::string& productId = result->productId;
+    // Its refusal may be the store's, still holding the paid purchase that it did not consume.
+    const bool wasPaid = m_buyingAgain.erase(productId) > 0;
     if (result->code != kSuccess) {
+        if (wasPaid) setPaid(productId, true);
         PlatformFunc::showToast(localized("iap_fail"));
-    } else if (isPaid(result->productId)) {
-        log::info("[Billing] %s was paid for already, and is consumed", result->productId.c_str());
-        consume(result->productId);
+    } else if (isPaid(productId)) {
+        // Not before the mark and the diamonds are on disk.
+        if (!settings().flush()) return;
+        log::info("[Billing] %s was paid for already, and is consumed", productId.c_str());
+        consume(productId);
     } else {
-        grant(result->productId);
+        grant(productId);
     }
     if (m_stateQueryWaits) queryInAppStateList();
 }
@@ -146,11 +152,14 @@ void BillManager::consume(const std::string& productId) const {
 // A store holds one unconsumed purchase of a product at a time, and a product is bought again only
 // through here. So while its mark is up, any success for it is the purchase that was paid: reported
 // again after a kill, or once more by a state query. The mark can go only now, before the next
-// purchase of the product, and only once that one is surely consumed: a mark that went earlier
-// would let a kill before the consumption pay it twice, and one that stayed past a new purchase
-// would let that purchase go unpaid.
+// purchase of the product, once that one has been consumed again: a mark that went earlier would
+// let a kill before the consumption pay it twice, and one that stayed past a new purchase would let
+// that purchase go unpaid. Should the consumption have failed, the store refuses the new purchase,
+// and the refusal puts the mark back.
 bool BillManager::forgetPaid(const std::string& productId) {
     if (isPaid(productId)) {
+        // The paid purchase is consumed only once its diamonds are on disk.
+        if (!settings().flush()) return false;
         {
             const std::scoped_lock lock(m_mutex);
             std::erase_if(m_results, [&](const BillResultStruct& result) {
@@ -159,6 +168,7 @@ bool BillManager::forgetPaid(const std::string& productId) {
         }
         consume(productId);
         setPaid(productId, false);
+        m_buyingAgain.insert(productId);
     }
     // Also when an earlier try left the cleared mark unstored: were it to come back after a kill,
     // the new purchase would go unpaid.

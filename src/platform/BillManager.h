@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,6 @@ private:
     bool m_requestInAppList = false;
     bool m_requestSubsList = false;
     bool m_stateQueryWaits = false;
+    /// Products whose paid mark went as they were bought again, until the store answers.
+    std::set<std::string> m_buyingAgain;
 };

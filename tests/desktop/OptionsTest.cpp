@@ -65,6 +65,8 @@ TEST_F(CommandLine, APropertiesFileThatCannotServeGetsOneLineThatSaysWhy) {
         {[&] { folder.write("desktop.properties", "support_contact=" + megabyte); },
          "support_contact is longer than 4096 bytes"},
         {[&] { folder.write("desktop.properties", megabyte); }, "expected KEY=VALUE"},
+        {[&] { std::filesystem::resize_file(folder.write("desktop.properties", ""), 1ull << 32); },
+         "larger than 16777216 bytes"},
     };
     for (const auto& [make, says] : cases) {
         std::filesystem::remove_all(path);

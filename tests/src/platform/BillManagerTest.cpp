@@ -107,11 +107,43 @@ TEST_F(BillManagerTest, AProductIsNotBoughtAgainWhileItsPaidMarkCannotBeCleared)
         billing.purchaseInAppProduct("diamond_2");
         billing.purchaseInAppProduct("diamond_2");
     }
-    EXPECT_THAT(calls.take(), ElementsAre("consumeInAppPurchase diamond_2", "doAlert iap_fail",
-                                          "doAlert iap_fail"));
+    EXPECT_THAT(calls.take(), ElementsAre("doAlert iap_fail", "doAlert iap_fail"));
     test::takeWarnings("");
     billing.purchaseInAppProduct("diamond_2");
-    EXPECT_THAT(calls.take(), ElementsAre("purchaseInAppProduct diamond_2"));
+    EXPECT_THAT(calls.take(),
+                ElementsAre("consumeInAppPurchase diamond_2", "purchaseInAppProduct diamond_2"));
+    settings().close();
+}
+
+TEST_F(BillManagerTest, AStoreThatRefusesToSellAPaidProductAgainKeepsItMarkedPaid) {
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    test::wait(0.1f);
+    // As though its consumption had failed: buying it again, the store answers that it is owned.
+    billing.purchaseInAppProduct("diamond_1");
+    billing.onInAppPurchaseResult(7, "diamond_1");
+    billing.onInAppPurchaseResult(0, "diamond_1");
+    test::wait(1);
+    EXPECT_THAT(granted, ElementsAre("diamond_1"));
+    EXPECT_TRUE(BillManager::isPaid("diamond_1"));
+}
+
+TEST_F(BillManagerTest, APaidPurchaseIsConsumedOnlyOnceItsMarkIsOnDisk) {
+    const test::TemporaryFolder folder;
+    settings().open(folder.path("store.db"));
+    {
+        const test::FullDisk fullDisk;
+        billing.onInAppPurchaseResult(0, "diamond_3");
+        billing.onInAppPurchaseResult(0, "diamond_3");
+        billing.purchaseInAppProduct("diamond_3");
+        test::wait(0.3f);
+    }
+    EXPECT_THAT(granted, ElementsAre("diamond_3"));
+    EXPECT_THAT(calls.take(), ElementsAre("doAlert iap_fail"));
+    test::takeWarnings("");
+    billing.onInAppPurchaseResult(0, "diamond_3");
+    test::wait(0.1f);
+    EXPECT_THAT(granted, ElementsAre("diamond_3"));
+    EXPECT_THAT(calls.take(), ElementsAre("consumeInAppPurchase diamond_3"));
     settings().close();
 }
 
