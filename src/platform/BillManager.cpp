@@ -103,10 +103,7 @@ void BillManager::poll() {
     const auto result = takeResult();
     if (!result) return;
     const std::string& productId = result->productId;
-    // Its refusal may be the store's, still holding the paid purchase that it did not consume.
-    const bool wasPaid = m_buyingAgain.erase(productId) > 0;
     if (result->code != kSuccess) {
-        if (wasPaid) setPaid(productId, true);
         PlatformFunc::showToast(localized("iap_fail"));
     } else if (isPaid(productId)) {
         // Not before the mark and the diamonds are on disk.
@@ -154,8 +151,9 @@ void BillManager::consume(const std::string& productId) const {
 // again after a kill, or once more by a state query. The mark can go only now, before the next
 // purchase of the product, once that one has been consumed again: a mark that went earlier would
 // let a kill before the consumption pay it twice, and one that stayed past a new purchase would let
-// that purchase go unpaid. Should the consumption have failed, the store refuses the new purchase,
-// and the refusal puts the mark back.
+// that purchase go unpaid. A consumption that fails unseen is beyond this: the store keeps the paid
+// purchase and refuses the new one, and since it does not say which purchase it refuses for, the
+// mark cannot come back.
 bool BillManager::forgetPaid(const std::string& productId) {
     if (isPaid(productId)) {
         // The paid purchase is consumed only once its diamonds are on disk.
@@ -168,7 +166,6 @@ bool BillManager::forgetPaid(const std::string& productId) {
         }
         consume(productId);
         setPaid(productId, false);
-        m_buyingAgain.insert(productId);
     }
     // Also when an earlier try left the cleared mark unstored: were it to come back after a kill,
     // the new purchase would go unpaid.

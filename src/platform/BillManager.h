@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +85,4 @@ private:
     bool m_requestInAppList = false;
     bool m_requestSubsList = false;
     bool m_stateQueryWaits = false;
-    /// Products whose paid mark went as they were bought again, until the store answers.
-    std::set<std::string> m_buyingAgain;
 };

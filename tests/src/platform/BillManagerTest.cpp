@@ -115,18 +115,6 @@ TEST_F(BillManagerTest, AProductIsNotBoughtAgainWhileItsPaidMarkCannotBeCleared)
     settings().close();
 }
 
-TEST_F(BillManagerTest, AStoreThatRefusesToSellAPaidProductAgainKeepsItMarkedPaid) {
-    billing.onInAppPurchaseResult(0, "diamond_1");
-    test::wait(0.1f);
-    // As though its consumption had failed: buying it again, the store answers that it is owned.
-    billing.purchaseInAppProduct("diamond_1");
-    billing.onInAppPurchaseResult(7, "diamond_1");
-    billing.onInAppPurchaseResult(0, "diamond_1");
-    test::wait(1);
-    EXPECT_THAT(granted, ElementsAre("diamond_1"));
-    EXPECT_TRUE(BillManager::isPaid("diamond_1"));
-}
-
 TEST_F(BillManagerTest, APaidPurchaseIsConsumedOnlyOnceItsMarkIsOnDisk) {
     const test::TemporaryFolder folder;
     settings().open(folder.path("store.db"));
