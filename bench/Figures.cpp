@@ -50,7 +50,7 @@ Figure memoryFigure() {
 Figure tempoFigure() {
     const Readings tempo = runProbe("tempo");
     return {"tempo_error_percent", tempo.at("error_percent"), 0.1,
-            format("%+.4f ticks in a minute of the window's loop on a simulated display",
+            format("%+.4f ticks in a minute on the worst simulated display, by the window's loop",
                    tempo.at("ticks_off_in_a_minute"))};
 }
 
