@@ -47,6 +47,13 @@ Figure memoryFigure() {
             format("%.0f MB against %.0f MB", game, floor)};
 }
 
+Figure tempoFigure() {
+    const Readings tempo = runProbe("tempo");
+    return {"tempo_error_percent", tempo.at("error_percent"), 0.1,
+            format("%+.4f ticks in a minute on the worst simulated display, by the window's loop",
+                   tempo.at("ticks_off_in_a_minute"))};
+}
+
 }  // namespace
 
 std::vector<Figure> measureFigures() {
@@ -67,8 +74,7 @@ std::vector<Figure> measureFigures() {
          format("the most in %.0f such ticks", play.at("scroll_ticks"))},
         {"touch_to_sound_ms", touch.at("p99_ms"), 7,
          format("p99 of %.0f touches; median %.1f", touch.at("touches"), touch.at("median_ms"))},
-        {"tempo_error_percent", runProbe("tempo").at("error_percent"), 0.1,
-         "a minute on each simulated display"},
+        tempoFigure(),
         longListFigure(longList, list),
         launchFigure(),
         memoryFigure(),

@@ -36,9 +36,34 @@ void handleFinger(const SDL_TouchFingerEvent& event) {
     if (Rect::of(windowSize()).contains(point)) input().touchDown(id, point);
 }
 
+WindowLoop::Devices& theRealDevices() {
+    static WindowLoop::Devices devices;
+    return devices;
+}
+
 }  // namespace
 
-WindowLoop::WindowLoop(Host& host) : m_host(host), m_pacer(director().tickSeconds()) {
+TickPacer::Clock::time_point WindowLoop::Devices::now() const {
+    return TickPacer::Clock::now();
+}
+
+bool WindowLoop::Devices::waitForEvent(SDL_Event& event, int milliseconds) {
+    return SDL_WaitEventTimeout(&event, milliseconds) != 0;
+}
+
+bool WindowLoop::Devices::isBusy() const {
+    return director().view()->isBusy();
+}
+
+void WindowLoop::Devices::showFrame() {
+    director().draw();
+    director().view()->present();
+}
+
+WindowLoop::WindowLoop(Host& host) : WindowLoop(host, theRealDevices()) {}
+
+WindowLoop::WindowLoop(Host& host, Devices& devices)
+    : m_host(host), m_devices(devices), m_pacer(director().tickSeconds()) {
     if (const auto icon = Image::load("window_icon.png")) director().view()->setIcon(*icon);
     mixer().openDevice();
 }
@@ -49,25 +74,24 @@ WindowLoop::~WindowLoop() {
 
 void WindowLoop::runFrame() {
     waitForTick();
-    const int ticks = m_pacer.takeDueTicks(TickPacer::Clock::now());
+    const int ticks = m_pacer.takeDueTicks(m_devices.now());
     for (int i = 0; i < ticks && !director().hasEnded(); ++i) director().tick();
     if (ticks > 0) m_isFrameDue = true;
     showDueFrame();
 }
 
 void WindowLoop::showDueFrame() {
-    if (!m_isFrameDue || director().hasEnded() || director().view()->isBusy()) return;
+    if (!m_isFrameDue || director().hasEnded() || m_devices.isBusy()) return;
     m_isFrameDue = false;
-    director().draw();
-    director().view()->present();
+    m_devices.showFrame();
 }
 
 void WindowLoop::waitForTick() {
     SDL_Event event;
     while (!director().hasEnded()) {
-        if (SDL_WaitEventTimeout(&event, millisecondsToWait())) {
+        if (m_devices.waitForEvent(event, millisecondsToWait())) {
             handle(event);
-        } else if (!m_host.isInBackground() && TickPacer::Clock::now() >= m_pacer.nextTick()) {
+        } else if (!m_host.isInBackground() && m_devices.now() >= m_pacer.nextTick()) {
             return;
         }
         showDueFrame();
@@ -77,10 +101,10 @@ void WindowLoop::waitForTick() {
 int WindowLoop::millisecondsToWait() const {
     constexpr int kIdle = 250;
     // A busy view sends no event when it is done, and its thread may read ours from the display.
-    const int longest = m_isFrameDue || director().view()->isBusy() ? 1 : kIdle;
+    const int longest = m_isFrameDue || m_devices.isBusy() ? 1 : kIdle;
     if (m_host.isInBackground()) return longest;
     const auto untilTick =
-        std::chrono::ceil<std::chrono::milliseconds>(m_pacer.nextTick() - TickPacer::Clock::now());
+        std::chrono::ceil<std::chrono::milliseconds>(m_pacer.nextTick() - m_devices.now());
     return static_cast<int>(std::clamp<std::int64_t>(untilTick.count(), 0, longest));
 }
 
