@@ -9,22 +9,10 @@
 
 #include "bench/Readings.h"
 #include "bench/floor/BareWindow.h"
+#include "engine/render/QuadShader.h"
 
 namespace bench {
 namespace {
-
-constexpr const char* kVertexSource = R"(
-uniform vec2 scale;
-attribute vec2 position;
-attribute vec2 texel;
-attribute vec4 color;
-varying vec2 place;
-varying vec4 tint;
-void main() {
-    gl_Position = vec4(position * scale - 1.0, 0.0, 1.0);
-    place = texel;
-    tint = color;
-})";
 
 constexpr const char* kFragmentSource = R"(
 varying vec4 tint;
@@ -78,7 +66,7 @@ bool isWholeWindow(const int (&clip)[4]) {
 }  // namespace
 
 void SceneFloor::setUp() {
-    m_program = linkFloorProgram(kVertexSource, kFragmentSource);
+    m_program = linkFloorProgram(engine::kQuadVertexShader, kFragmentSource);
     m_attributes = {GLuint(glGetAttribLocation(m_program, "position")),
                     GLuint(glGetAttribLocation(m_program, "texel")),
                     GLuint(glGetAttribLocation(m_program, "color"))};

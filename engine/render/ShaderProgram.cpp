@@ -4,22 +4,10 @@
 
 #include <iterator>
 
+#include "engine/render/QuadShader.h"
+
 namespace engine {
 namespace {
-
-constexpr const char* kVertexSource = R"(
-uniform vec2 scale;
-attribute vec2 position;
-attribute vec2 texel;
-attribute vec4 color;
-varying vec2 place;
-varying vec4 tint;
-
-void main() {
-    gl_Position = vec4(position * scale - 1.0, 0.0, 1.0);
-    place = texel;
-    tint = color;
-})";
 
 // Medium precision cannot address a big sheet, and software GL is slower at it. The bias picks
 // the larger of the two nearest mipmaps, which keeps small text sharp.
@@ -60,7 +48,7 @@ void attach(GLuint program, GLenum stage, const char* source, ShaderProgram::Fea
 
 bool ShaderProgram::build(Features features) {
     m_handle = glCreateProgram();
-    attach(m_handle, GL_VERTEX_SHADER, kVertexSource, features);
+    attach(m_handle, GL_VERTEX_SHADER, kQuadVertexShader, features);
     attach(m_handle, GL_FRAGMENT_SHADER, kFragmentSource, features);
     glBindAttribLocation(m_handle, kPosition, "position");
     glBindAttribLocation(m_handle, kTexel, "texel");
