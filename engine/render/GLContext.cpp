@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -49,11 +52,34 @@ Image halved(const Image& image) {
     return half;
 }
 
+/// A grey picture as lightness and alpha, which samples as the same red, green, blue and alpha.
+std::vector<std::uint8_t> lightnessAndAlpha(const Image& image) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(2 * image.pixels.size());
+    for (const Pixel& pixel : image.pixels) bytes.insert(bytes.end(), {pixel.r, pixel.a});
+    return bytes;
+}
+
+/// Into the texture bound, at (x, y) from the top left, or as the whole of a level.
+void writePixels(const Image& image, bool grey, int level, std::optional<Vec2> at = {}) {
+    const GLenum format = grey ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    const auto bytes = grey ? lightnessAndAlpha(image) : std::vector<std::uint8_t>();
+    const void* pixels = grey ? bytes.data() : static_cast<const void*>(image.pixels.data());
+    // Two bytes a texel would not always fill the four-byte rows that GL assumes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, grey ? 2 : 4);
+    if (at) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, GLint(at->x), GLint(at->y), image.width, image.height,
+                        format, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, level, GLint(format), image.width, image.height, 0, format,
+                     GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
 /// Software GL would first compile shaders to make mipmaps, which takes longer than this.
-void uploadLevels(const Image& image, int level, bool mipmaps) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
-    if (mipmaps && image.pixels.size() > 1) uploadLevels(halved(image), level + 1, true);
+void uploadLevels(const Image& image, bool grey, int level, bool mipmaps) {
+    writePixels(image, grey, level);
+    if (mipmaps && image.pixels.size() > 1) uploadLevels(halved(image), grey, level + 1, true);
 }
 
 Image readPixels(Size size) {
@@ -189,12 +215,15 @@ Image GLContext::readFrame() {
     return image;
 }
 
-void GLContext::write(const Texture& texture, int x, int y, const Image& patch) {
+bool GLContext::write(Texture& texture, int x, int y, const Image& patch) {
+    bool written = false;
     m_thread.runAndWait([&] {
+        if (texture.m_storedGrey && !texture.m_grey) return handBack(texture);
         glBindTexture(GL_TEXTURE_2D, texture.m_handle);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch.pixels.data());
+        writePixels(patch, texture.m_storedGrey, 0, Vec2{float(x), float(y)});
+        written = true;
     });
+    return written;
 }
 
 void GLContext::discard(Texture& texture) {
@@ -292,7 +321,8 @@ void GLContext::upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter(texture));
     texture.m_samplesNearest = false;
-    uploadLevels(image, 0, mipmaps);
+    texture.m_storedGrey = texture.m_grey;
+    uploadLevels(image, texture.m_storedGrey, 0, mipmaps);
     image.pixels = std::vector<Pixel>();
 }
 
@@ -300,11 +330,45 @@ void GLContext::handBack(Texture& texture) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_handle,
-                           0);
-    texture.m_image = readPixels(texture.size());
+    if (texture.m_storedGrey) {
+        texture.m_image = drawBack(texture);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               texture.m_handle, 0);
+        texture.m_image = readPixels(texture.size());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     deleteTexture(texture);
+}
+
+Image GLContext::drawBack(const Texture& texture) {
+    const Size size = texture.size();
+    GLuint copy = 0;
+    glGenTextures(1, &copy);
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(size.width), GLsizei(size.height), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy, 0);
+
+    // Texel for pixel, in white, over nothing: the drawing is the texture itself.
+    const Pixel white{255, 255, 255, 255};
+    const Vertex corners[] = {{{0, 0}, {0, 0}, white},
+                              {{size.width, 0}, {1, 0}, white},
+                              {{size.width, size.height}, {1, 1}, white},
+                              {{0, size.height}, {0, 1}, white}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    glViewport(0, 0, GLsizei(size.width), GLsizei(size.height));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    setStencil({});
+    m_shaders[true][false].use({2 / size.width, 2 / size.height}, 0);
+    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+    setFilter(true);
+    drawQuads(0, 1);
+    Image image = readPixels(size);
+    glDeleteTextures(1, &copy);
+    return image;
 }
 
 void GLContext::deleteTexture(Texture& texture) {

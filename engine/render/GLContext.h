@@ -33,8 +33,9 @@ public:
     void finish();
     /// Rows come bottom first.
     Image readFrame();
-    /// Changes part of a texture that it holds.
-    void write(const Texture& texture, int x, int y, const Image& patch);
+    /// Changes part of a texture that it holds. False when it has handed the texture back instead,
+    /// since the patch has colours that the texture is not kept in.
+    bool write(Texture& texture, int x, int y, const Image& patch);
     /// Frees what a texture holds here.
     void discard(Texture& texture);
 
@@ -52,6 +53,8 @@ private:
     void bind(Texture& texture, bool nearest);
     int minifyingFilter(const Texture& texture) const;
     void handBack(Texture& texture);
+    /// The pixels of a texture kept in two channels, which GL cannot read directly.
+    Image drawBack(const Texture& texture);
     void deleteTexture(Texture& texture);
     void useShader(const Batch& batch, Size designSize);
 

@@ -52,7 +52,7 @@ std::optional<Size> Texture::opaqueInset(const Rect& pixels) const {
 
 void Texture::write(int x, int y, Image patch) {
     premultiply(patch);
-    if (m_context) return m_context->write(*this, x, y, patch);
+    if (m_context && m_context->write(*this, x, y, patch)) return;
     for (int row = 0; row < patch.height; ++row) {
         std::copy_n(&patch.at(0, row), patch.width, &m_image.at(x, y + row));
     }
@@ -60,6 +60,7 @@ void Texture::write(int x, int y, Image patch) {
 
 void Texture::premultiply(Image& image) {
     for (Pixel& p : image.pixels) {
+        m_grey = m_grey && p.r == p.g && p.g == p.b;
         if (p.a == 255) continue;
         p = {times(p.r, p.a), times(p.g, p.a), times(p.b, p.a), p.a};
         m_opaque = false;

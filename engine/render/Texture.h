@@ -42,8 +42,13 @@ private:
     Image m_image;
     Filter m_filter;
     bool m_opaque = true;
+    /// Whether red, green and blue are alike in every pixel, which lets the card keep two
+    /// channels in place of four.
+    bool m_grey = true;
     GLContext* m_context = nullptr;
     unsigned m_handle = 0;
+    /// Whether the context keeps only lightness and alpha.
+    bool m_storedGrey = false;
     /// How the context samples it now.
     bool m_samplesNearest = false;
 };

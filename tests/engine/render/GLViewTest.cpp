@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "tests/engine/render/SmallView.h"
 
@@ -78,6 +79,39 @@ TEST_F(View, TexturesOutliveItAndWorkInTheNext) {
     SetUp();
     addSprite(frame, {0, 0, 100, 100});
     EXPECT_EQ(draw().pixels, first.pixels);
+    TearDown();
+}
+
+/// Grey pictures, such as the bitmap fonts, are kept in two channels: they must draw, change and
+/// move to the next view as pictures in four do.
+TEST_F(View, AGreyPictureDrawsAndChangesAsAColouredOneAndWorksInTheNext) {
+    Image grey = Image::filled(100, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const auto lightness = std::uint8_t(2 * x + 40);
+            grey.at(x, y) = {lightness, lightness, lightness, std::uint8_t(y < 50 ? 255 : 2 * y)};
+        }
+    }
+    auto* texture = make<Texture>(grey, Texture::Filter::Mipmaps);
+    const Ref<SpriteFrame> frame = make<SpriteFrame>("grey", texture, Rect{0, 0, 100, 100});
+    addSprite(frame, {0, 0, 100, 100});
+    draw();
+    EXPECT_EQ(pixelAt({10.5f, 70.5f}), (Pixel{60, 60, 60, 255}));
+    EXPECT_THAT(pixelAt({10.5f, 0.5f}), looksLike({47, 47, 47}));
+
+    texture->write(0, 0, Image::filled(4, 4, {90, 90, 90, 255}));
+    const Image written = draw();
+    EXPECT_EQ(pixelAt({2.5f, 97.5f}), (Pixel{90, 90, 90, 255}));
+    TearDown();
+    SetUp();
+    addSprite(frame, {0, 0, 100, 100});
+    EXPECT_EQ(draw().pixels, written.pixels);
+
+    texture->write(10, 0, Image::filled(4, 4, kRed));
+    draw();
+    EXPECT_EQ(pixelAt({12.5f, 97.5f}), kRed);
+    EXPECT_EQ(pixelAt({2.5f, 97.5f}), (Pixel{90, 90, 90, 255}));
+    EXPECT_EQ(pixelAt({50.5f, 70.5f}), written.at(50, 29));
     TearDown();
 }
 
