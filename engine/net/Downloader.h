@@ -23,7 +23,8 @@ struct DownloadTask {
 struct DownloadError {
     enum Code {
         kBadUrl = 1,
-        /// No connection, a stall or a cut-off transfer; the internal code is libcurl's.
+        /// No connection, a stall, a cut-off transfer or no libcurl to load; the internal code
+        /// is libcurl's, 0 for the last.
         kNetwork,
         /// The internal code is the server's status.
         kHttpStatus,

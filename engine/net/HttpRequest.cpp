@@ -15,24 +15,24 @@ constexpr long kMaxRedirects = 10;
 constexpr long kStatusOk = 200;
 constexpr int kPollMilliseconds = 100;
 
-using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+using ParsedUrl = std::unique_ptr<CURLU, decltype(Curl::urlCleanup)>;
 
 /// `url` may be relative to `base`. Null when the result is malformed.
 ParsedUrl parse(const std::string& url, const std::string& base = {}) {
-    ParsedUrl parsed(curl_url(), curl_url_cleanup);
-    if (!base.empty() && curl_url_set(parsed.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
-        return {nullptr, curl_url_cleanup};
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return {nullptr, curl_url_cleanup};
+    ParsedUrl parsed(curl().url(), curl().urlCleanup);
+    if (!base.empty() && curl().urlSet(parsed.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+        return {nullptr, curl().urlCleanup};
+    if (curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {nullptr, curl().urlCleanup};
     return parsed;
 }
 
 /// Empty when the address is malformed or has no such part.
 std::string partOf(const ParsedUrl& url, CURLUPart which, unsigned flags = 0) {
     char* part = nullptr;
-    if (!url || curl_url_get(url.get(), which, &part, flags) != CURLUE_OK) return {};
+    if (!url || curl().urlGet(url.get(), which, &part, flags) != CURLUE_OK) return {};
     std::string text = part;
-    curl_free(part);
+    curl().free(part);
     return text;
 }
 
@@ -84,35 +84,35 @@ bool HttpRequest::accepts(const std::string& url) {
 HttpRequest::HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience,
                          std::int64_t maxBytes)
     : m_file(file), m_patience(patience), m_maxBytes(maxBytes), m_origin(originOf(parse(url))) {
-    curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_easy, CURLOPT_FAILONERROR, 1L);
-    if (maxBytes > 0) curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBytes});
-    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
-    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, receiveHeader);
-    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, receiveBody);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
-    if (isLoopback(url)) curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
-    curl_multi_add_handle(m_multi, m_easy);
+    curl().easySetopt(m_easy, CURLOPT_URL, url.c_str());
+    curl().easySetopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl().easySetopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl().easySetopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl().easySetopt(m_easy, CURLOPT_FAILONERROR, 1L);
+    if (maxBytes > 0) curl().easySetopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBytes});
+    curl().easySetopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(m_easy, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that hangs.
+    curl().easySetopt(m_easy, CURLOPT_HEADERFUNCTION, receiveHeader);
+    curl().easySetopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl().easySetopt(m_easy, CURLOPT_WRITEFUNCTION, receiveBody);
+    curl().easySetopt(m_easy, CURLOPT_WRITEDATA, this);
+    if (isLoopback(url)) curl().easySetopt(m_easy, CURLOPT_PROXY, "");
+    curl().multiAddHandle(m_multi, m_easy);
 }
 
 HttpRequest::~HttpRequest() {
-    curl_multi_remove_handle(m_multi, m_easy);
-    curl_easy_cleanup(m_easy);
-    curl_multi_cleanup(m_multi);
+    curl().multiRemoveHandle(m_multi, m_easy);
+    curl().easyCleanup(m_easy);
+    curl().multiCleanup(m_multi);
 }
 
 std::optional<DownloadError> HttpRequest::perform(const std::stop_token& stop,
                                                   const ProgressHandler& onProgress) {
-    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(m_multi); });
+    const std::stop_callback wake(stop, [this] { curl().multiWakeup(m_multi); });
     while (!stop.stop_requested()) {
         if (const auto result = step(onProgress)) return judge(*result);
-        curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+        curl().multiPoll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     return judge(CURLE_ABORTED_BY_CALLBACK);
 }
@@ -127,11 +127,11 @@ size_t HttpRequest::receiveHeader(char* bytes, size_t, size_t count, void* self)
 /// Whether a redirect that this header line announces stays where the request began.
 bool HttpRequest::admits(std::string_view header) {
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     const std::optional<std::string> location = valueOf(header, "Location");
     if (status / 100 != 3 || !location) return true;
     char* current = nullptr;
-    curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &current);
+    curl().easyGetinfo(m_easy, CURLINFO_EFFECTIVE_URL, &current);
     const ParsedUrl target = parse(*location, current ? current : "");
     if (!m_origin.empty() && originOf(target) == m_origin) return true;
     m_refusal = DownloadError{
@@ -158,13 +158,13 @@ size_t HttpRequest::receiveBody(char* bytes, size_t, size_t count, void* self) {
 std::optional<CURLcode> HttpRequest::step(const ProgressHandler& onProgress) {
     const std::int64_t before = m_received;
     int count = 0;
-    if (curl_multi_perform(m_multi, &count) != CURLM_OK) return CURLE_FAILED_INIT;
+    if (curl().multiPerform(m_multi, &count) != CURLM_OK) return CURLE_FAILED_INIT;
     if (m_received > before) {
         curl_off_t expected = -1;
-        curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        curl().easyGetinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         onProgress(m_received, expected);
     }
-    if (const CURLMsg* done = curl_multi_info_read(m_multi, &count)) return done->data.result;
+    if (const CURLMsg* done = curl().multiInfoRead(m_multi, &count)) return done->data.result;
     // libcurl's own stall check averages over several seconds, and so comes late.
     if (Clock::now() - m_lastHeard > m_patience) return CURLE_OPERATION_TIMEDOUT;
     return std::nullopt;
@@ -175,10 +175,10 @@ std::optional<DownloadError> HttpRequest::judge(CURLcode result) const {
     if (result == CURLE_FILESIZE_EXCEEDED) return tooLarge(m_maxBytes);
     if (m_writeError != 0) return writeError(m_writeError);
     if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
-        return DownloadError{DownloadError::kNetwork, result, curl_easy_strerror(result)};
+        return DownloadError{DownloadError::kNetwork, result, curl().easyStrerror(result)};
     }
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     if (status == kStatusOk) return std::nullopt;
     return DownloadError{DownloadError::kHttpStatus, static_cast<int>(status),
                          format("The server answered with status %ld", status)};

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <cstdio>
 #include <stop_token>
 #include <string_view>
 
+#include "engine/net/Curl.h"
 #include "engine/net/Downloader.h"
 
 namespace engine {
 
-/// One blocking GET through libcurl, whose body goes into an open file.
+/// One blocking GET through libcurl, whose body goes into an open file. It is made only once
+/// `Curl::load` has succeeded.
 class HttpRequest {
 public:
     using ProgressHandler = std::function<void(std::int64_t received, std::int64_t expected)>;
@@ -41,8 +41,8 @@ private:
     std::optional<CURLcode> step(const ProgressHandler& onProgress);
     std::optional<DownloadError> judge(CURLcode result) const;
 
-    CURLM* m_multi = curl_multi_init();
-    CURL* m_easy = curl_easy_init();
+    CURLM* m_multi = curl().multiInit();
+    CURL* m_easy = curl().easyInit();
     std::FILE& m_file;
     std::chrono::seconds m_patience;
     Clock::time_point m_lastHeard = Clock::now();

@@ -37,10 +37,11 @@ std::optional<DownloadError> Transfer::keep() {
 }
 
 /// Owners may outlive `main`, but no thread may be inside libcurl when its TLS library is torn
-/// down. Exit handlers run in reverse order, so ours is registered after libcurl has started.
+/// down. Exit handlers run in reverse order, so ours is registered after libcurl has been loaded
+/// and started.
 std::set<Transfer*>& Transfer::living() {
     static auto& transfers = *[] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (const Curl* library = Curl::load()) library->globalInit(CURL_GLOBAL_DEFAULT);
         std::atexit([] {
             for (Transfer* transfer : living()) transfer->abandon();
         });
@@ -51,6 +52,7 @@ std::set<Transfer*>& Transfer::living() {
 
 std::optional<DownloadError> Transfer::fetch(const std::stop_token& stop,
                                              const HttpRequest::ProgressHandler& onProgress) {
+    if (!Curl::load()) return DownloadError{DownloadError::kNetwork, 0, Curl::problem()};
     if (!HttpRequest::accepts(m_task.url)) {
         return DownloadError{DownloadError::kBadUrl, 0, "Not an http or https address with a host"};
     }

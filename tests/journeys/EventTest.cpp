@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include "core/GameData.h"
 #include "core/PlatformFunc.h"
 #include "core/SqlManager.h"
@@ -262,6 +264,33 @@ TEST_F(Event, AFailedDownloadGivesTheBuiltInArt) {
         });
     }
     EXPECT_EQ(server.requests().size(), 3u);
+}
+
+/// Whether libcurl is mapped into this process.
+bool holdsLibcurl() {
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+    EXPECT_THAT(mapped, testing::HasSubstr("libvelquorandis"));
+    return mapped.find("/libcurl") != std::string::npos;
+}
+
+TEST_F(Event, LibcurlIsLoadedOnlyByTheFirstDownload) {
+    server.serve(kArchivePath, {test::samplePackage()});
+    options.properties.erase("content_host");
+    launch([this] {
+        tap(find("Play", find("SongListTopItem")));
+        waitForScene("GameScene");
+        EXPECT_EQ(game().autoplay(40), 40);
+        EXPECT_TRUE(data().isEventActive()) << "the built-in art serves";
+        EXPECT_FALSE(holdsLibcurl());
+    });
+    options.properties["content_host"] = server.url();
+    launch([this] {
+        openEvent();
+        EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+        EXPECT_TRUE(holdsLibcurl());
+    });
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(Event, AMalformedConfigurationGivesNoEvent) {

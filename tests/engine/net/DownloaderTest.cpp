@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/app/WorkQueue.h"
+#include "engine/net/Curl.h"
 #include "engine/storage/Files.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HttpServer.h"
@@ -42,6 +43,7 @@ protected:
             EXPECT_NE(text, "");
             errors.push_back(code);
             lastInternalCode = internalCode;
+            lastText = text;
         };
     }
 
@@ -73,6 +75,7 @@ protected:
     std::vector<std::string> done;
     std::vector<int> errors;
     int lastInternalCode = 0;
+    std::string lastText;
 };
 
 TEST_F(DownloaderTest, FollowsARedirectAndStoresTheBodyInANewFolder) {
@@ -155,6 +158,15 @@ TEST_F(DownloaderTest, AFailedWriteIsAnErrorAndLeavesNoFile) {
     }
     target = "/dev/null/file.zip";
     expectFailure(goodUrl, kWrite);
+}
+
+TEST_F(DownloaderTest, WithoutLibcurlEveryDownloadFailsAsWithoutANetwork) {
+    Curl::setLibrary("libcurl-missing.so.4");
+    for (const std::string& url : {goodUrl, goodUrl, std::string("ftp://nowhere")}) {
+        expectFailure(url, kNetwork);
+        EXPECT_THAT(lastText, testing::StartsWith("Could not load libcurl-missing.so.4: "));
+    }
+    EXPECT_THAT(server.requests(), ElementsAre());
 }
 
 TEST_F(DownloaderTest, AReplacedDownloaderStopsAtOnceAndReportsNothing) {
