@@ -17,19 +17,18 @@ void VoicePool::render(std::span<float> samples) {
 }
 
 SoundId VoicePool::play(std::shared_ptr<const Pcm> sound, bool loop) {
-    if (dropEnded() == Mixer::kMaxVoices) {
-        // The oldest voice that does not loop, or else the oldest.
-        const auto byAge = [](const Voice& voice) { return std::pair(voice.loops(), voice.id()); };
-        const SoundId oldest = [&] {
-            const std::scoped_lock lock(m_lock);
-            return std::ranges::min(m_voices, {}, byAge).id();
-        }();
-        stop(oldest);
-    }
+    dropEnded();
+    // Declared before the lock, so that the sound of a voice replaced here is freed after it.
+    std::shared_ptr<const Pcm> replaced;
     const std::scoped_lock lock(m_lock);
-    const auto place = std::ranges::find_if(m_voices, &Voice::isFree) - m_voices.begin();
-    m_voices[place] = Voice(++m_lastId, *sound, loop);
-    m_sounds[place] = std::move(sound);
+    auto place = std::ranges::find_if(m_voices, &Voice::isFree);
+    if (place == m_voices.end()) {
+        // The oldest voice that does not loop, or else the oldest.
+        const auto age = [](const Voice& voice) { return std::pair(voice.loops(), voice.id()); };
+        place = std::ranges::min_element(m_voices, {}, age);
+    }
+    *place = Voice(++m_lastId, *sound, loop);
+    replaced = std::exchange(m_sounds[place - m_voices.begin()], std::move(sound));
     return m_lastId;
 }
 
@@ -53,19 +52,19 @@ int VoicePool::dropEnded() {
 
 template <class Picks>
 int VoicePool::endVoices(Picks ends) {
-    std::array<bool, Mixer::kMaxVoices> free{};
+    std::array<bool, Mixer::kMaxVoices> vacant{};
     {
         const std::scoped_lock lock(m_lock);
         for (std::size_t place = 0; place < m_voices.size(); ++place) {
             if (!m_voices[place].isFree() && ends(m_voices[place])) m_voices[place] = {};
-            free[place] = m_voices[place].isFree();
+            vacant[place] = m_voices[place].isFree();
         }
     }
     // A sound that was unloaded while it played is freed here, with the lock open.
     for (std::size_t place = 0; place < m_voices.size(); ++place) {
-        if (free[place]) m_sounds[place].reset();
+        if (vacant[place]) m_sounds[place].reset();
     }
-    return static_cast<int>(std::ranges::count(free, false));
+    return static_cast<int>(std::ranges::count(vacant, false));
 }
 
 }  // namespace engine
