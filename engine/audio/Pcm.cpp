@@ -54,17 +54,18 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& samples, int
     };
     const double step = static_cast<double>(rate) / Mixer::kSampleRate;
     std::vector<std::int16_t> resampled(frames * Mixer::kSampleRate / rate * channels);
-    for (std::size_t i = 0; i < resampled.size(); ++i) {
-        const int channel = static_cast<int>(i % channels);
-        const double position = static_cast<double>(i / channels) * step;
-        const auto frame = static_cast<std::ptrdiff_t>(position);
-        const auto t = static_cast<float>(position - static_cast<double>(frame));
-        const float a = at(frame - 1, channel), b = at(frame, channel);
-        const float c = at(frame + 1, channel), d = at(frame + 2, channel);
-        const float value =
-            b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
-        resampled[i] =
-            static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0f, 32767.0f));
+    for (std::size_t frame = 0; frame < resampled.size() / channels; ++frame) {
+        const double position = static_cast<double>(frame) * step;
+        const auto old = static_cast<std::ptrdiff_t>(position);
+        const auto t = static_cast<float>(position - static_cast<double>(old));
+        for (int channel = 0; channel < channels; ++channel) {
+            const float a = at(old - 1, channel), b = at(old, channel);
+            const float c = at(old + 1, channel), d = at(old + 2, channel);
+            const float bend = c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a));
+            const float value = b + 0.5f * t * bend;
+            resampled[frame * channels + channel] =
+                static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0f, 32767.0f));
+        }
     }
     return resampled;
 }

@@ -21,7 +21,7 @@ SoundId VoicePool::play(std::shared_ptr<const Pcm> sound, bool loop) {
     // Declared before the lock, so that the sound of a voice replaced here is freed after it.
     std::shared_ptr<const Pcm> replaced;
     const std::scoped_lock lock(m_lock);
-    auto place = std::ranges::find_if(m_voices, &Voice::isFree);
+    auto* place = std::ranges::find_if(m_voices, &Voice::isFree);
     if (place == m_voices.end()) {
         // The oldest voice that does not loop, or else the oldest.
         const auto age = [](const Voice& voice) { return std::pair(voice.loops(), voice.id()); };
