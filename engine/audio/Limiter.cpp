@@ -20,6 +20,10 @@ constexpr float kRecovered = 1e-6f;
 
 }  // namespace
 
+Limiter::Limiter() {
+    m_ceilings.reserve(Mixer::kBufferFrames);
+}
+
 void Limiter::apply(std::span<float> samples) {
     findCeilings(samples);
     for (std::size_t frame = 0; frame < m_ceilings.size(); ++frame) {

@@ -10,6 +10,8 @@ namespace engine {
 /// rises again slowly. Below full scale, once recovered, the samples pass unchanged.
 class Limiter {
 public:
+    /// Room for the device's buffers, so that limiting them allocates nothing.
+    Limiter();
     void apply(std::span<float> samples);
 
 private:

@@ -36,7 +36,7 @@ void fillDeviceBuffer(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-Mixer::Mixer() : m_voices(VoicePool::create()) {}
+Mixer::Mixer() : m_voices(std::make_unique<VoicePool>()) {}
 
 Mixer::~Mixer() = default;
 
@@ -83,7 +83,7 @@ void Mixer::preload(const std::string& path, std::function<void(bool)> onDone) {
     if (!isNew) return;
     if (!m_decoder) m_decoder = std::make_unique<WorkerThread>();
     m_decoder->start([this, path, file = files::fullPath(path), job = BackgroundJob()] {
-        post([this, path, pcm = decodeMp3(file)] { finishLoad(path, pcm); });
+        post([this, path, pcm = decodeMp3(file)]() mutable { finishLoad(path, std::move(pcm)); });
     });
 }
 
@@ -123,18 +123,18 @@ void Mixer::shutDown() {
     m_voices.reset();
 }
 
-void Mixer::finishLoad(const std::string& path, const std::optional<Pcm>& pcm) {
+void Mixer::finishLoad(const std::string& path, std::optional<Pcm> pcm) {
     const Load load = std::move(m_loads.extract(path).mapped());
-    if (load.wanted && !m_sounds.contains(path)) keep(path, pcm);
+    if (load.wanted && !m_sounds.contains(path)) keep(path, std::move(pcm));
     const bool loaded = m_sounds.contains(path);
     for (const auto& callback : load.callbacks) callback(loaded);
 }
 
-void Mixer::keep(const std::string& path, const std::optional<Pcm>& pcm) {
+void Mixer::keep(const std::string& path, std::optional<Pcm> pcm) {
     if (!pcm) {
         log::warning("The sound %s is missing or damaged", path.c_str());
     } else if (m_voices) {
-        m_sounds[path] = std::make_shared<SoundBuffer>(*pcm);
+        m_sounds[path] = std::make_shared<const Pcm>(*std::move(pcm));
     }
 }
 

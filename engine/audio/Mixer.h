@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class SoundBuffer;
 class VoicePool;
 class WorkerThread;
 struct Pcm;
@@ -66,12 +65,12 @@ private:
     ~Mixer();
     void shutDown();
 
-    void finishLoad(const std::string& path, const std::optional<Pcm>& pcm);
-    void keep(const std::string& path, const std::optional<Pcm>& pcm);
+    void finishLoad(const std::string& path, std::optional<Pcm> pcm);
+    void keep(const std::string& path, std::optional<Pcm> pcm);
 
     std::unique_ptr<VoicePool> m_voices;
     std::unique_ptr<WorkerThread> m_decoder;
-    std::map<std::string, std::shared_ptr<SoundBuffer>> m_sounds;
+    std::map<std::string, std::shared_ptr<const Pcm>> m_sounds;
     std::map<std::string, Load> m_loads;
     OutputObserver m_outputObserver;
     std::uint32_t m_device = 0;

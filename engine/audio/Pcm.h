@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,15 +8,16 @@
 
 namespace engine {
 
-/// A decoded sound, mono or interleaved stereo, at the rate of its file.
+/// A decoded sound at the mixer's rate, mono or interleaved stereo.
 struct Pcm {
-    int sampleRate = 0;
     int channels = 0;
     std::vector<std::int16_t> samples;
+
+    std::size_t frames() const { return samples.size() / channels; }
 };
 
-/// Decodes the file at a full path without the encoder's padding, so that it starts on time.
-/// Nothing when it is missing or damaged. Any thread may call this.
+/// Decodes the file at a full path without the encoder's padding, so that it starts on time, and
+/// brings it to the mixer's rate. Nothing when it is missing or damaged. Any thread may call this.
 std::optional<Pcm> decodeMp3(const std::string& path);
 
 }  // namespace engine

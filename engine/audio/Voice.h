@@ -1,34 +1,38 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <span>
 
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundBuffer.h"
+#include "engine/audio/Pcm.h"
 
 namespace engine {
 
-/// One playing of a sound, from the voice's construction to the sound's end or the voice's.
+/// One playing of a sound: which sound, how far it has come, and whether it loops or waits. A
+/// voice made by default is a free place. It keeps no hold on its samples: its owner does.
 class Voice {
 public:
-    Voice(SoundId id, std::shared_ptr<SoundBuffer> sound, bool loop);
-    Voice(const Voice&) = delete;
-    Voice& operator=(const Voice&) = delete;
-    ~Voice();
+    Voice() = default;
+    Voice(SoundId id, const Pcm& sound, bool loop) : m_id(id), m_sound(&sound), m_loops(loop) {}
 
     SoundId id() const { return m_id; }
+    bool isFree() const { return m_id == kNoSound; }
     bool loops() const { return m_loops; }
-    bool hasEnded() const;
+    /// From the moment its last frame has been mixed; never for a loop.
+    bool hasEnded() const { return !isFree() && m_next == m_sound->frames(); }
 
-    void pause();
-    void resume();
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+
+    /// Adds the next frames to interleaved stereo, mono at full level to both sides.
+    void mixInto(std::span<float> mix);
 
 private:
-    int state() const;
-
-    SoundId m_id;
-    std::shared_ptr<SoundBuffer> m_sound;
-    bool m_loops;
-    unsigned m_source = 0;
+    SoundId m_id = kNoSound;
+    const Pcm* m_sound = nullptr;
+    bool m_loops = false;
+    bool m_paused = false;
+    std::size_t m_next = 0;
 };
 
 }  // namespace engine

@@ -1,80 +1,70 @@
 #include "engine/audio/VoicePool.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
 #include <algorithm>
-
-#include "engine/base/Log.h"
+#include <functional>
+#include <utility>
 
 namespace engine {
-namespace {
-
-// Floating-point output is not dithered, so the same calls always give the same samples. OpenAL's
-// own limiter would delay the mix by a millisecond to look ahead; ours looks within the buffer.
-// clang-format off
-constexpr ALCint kAttributes[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-    ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-    ALC_FREQUENCY,            Mixer::kSampleRate,
-    ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
-    ALC_HRTF_SOFT,            ALC_FALSE,
-    ALC_MAX_AUXILIARY_SENDS,  0,
-    0};
-// clang-format on
-
-}  // namespace
-
-std::unique_ptr<VoicePool> VoicePool::create() {
-    std::unique_ptr<VoicePool> pool(new VoicePool);
-    if (pool->m_context && alcMakeContextCurrent(pool->m_context)) return pool;
-    log::warning("OpenAL's loopback device cannot be opened");
-    return nullptr;
-}
-
-VoicePool::VoicePool() : m_device(alcLoopbackOpenDeviceSOFT(nullptr)) {
-    if (m_device) m_context = alcCreateContext(m_device, kAttributes);
-}
-
-VoicePool::~VoicePool() {
-    m_voices.clear();
-    alcMakeContextCurrent(nullptr);
-    if (m_context) alcDestroyContext(m_context);
-    if (m_device) alcCloseDevice(m_device);
-}
 
 void VoicePool::render(std::span<float> samples) {
-    alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    {
+        const std::scoped_lock lock(m_lock);
+        for (Voice& voice : m_voices) voice.mixInto(samples);
+    }
     m_limiter.apply(samples);
     // The limiter overshoots by a rounding error, which would wrap around as a whole number.
     for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
 }
 
-SoundId VoicePool::play(std::shared_ptr<SoundBuffer> sound, bool loop) {
-    if (dropEnded() == Mixer::kMaxVoices) dropOldest();
-    return m_voices.emplace_back(++m_lastId, std::move(sound), loop).id();
+SoundId VoicePool::play(std::shared_ptr<const Pcm> sound, bool loop) {
+    dropEnded();
+    // Declared before the lock, so that the sound of a voice replaced here is freed after it.
+    std::shared_ptr<const Pcm> replaced;
+    const std::scoped_lock lock(m_lock);
+    auto* place = std::ranges::find_if(m_voices, &Voice::isFree);
+    if (place == m_voices.end()) {
+        // The oldest voice that does not loop, or else the oldest.
+        const auto age = [](const Voice& voice) { return std::pair(voice.loops(), voice.id()); };
+        place = std::ranges::min_element(m_voices, {}, age);
+    }
+    *place = Voice(++m_lastId, *sound, loop);
+    replaced = std::exchange(m_sounds[place - m_voices.begin()], std::move(sound));
+    return m_lastId;
 }
 
 void VoicePool::stop(SoundId id) {
-    m_voices.remove_if([id](const Voice& voice) { return voice.id() == id; });
+    endVoices([id](const Voice& voice) { return voice.id() == id; });
 }
 
 void VoicePool::pause() {
+    const std::scoped_lock lock(m_lock);
     for (Voice& voice : m_voices) voice.pause();
 }
 
 void VoicePool::resume() {
+    const std::scoped_lock lock(m_lock);
     for (Voice& voice : m_voices) voice.resume();
 }
 
 int VoicePool::dropEnded() {
-    m_voices.remove_if(std::mem_fn(&Voice::hasEnded));
-    return static_cast<int>(m_voices.size());
+    return endVoices(std::mem_fn(&Voice::hasEnded));
 }
 
-void VoicePool::dropOldest() {
-    const auto oldest = std::ranges::find(m_voices, false, &Voice::loops);
-    m_voices.erase(oldest == m_voices.end() ? m_voices.begin() : oldest);
+template <class Picks>
+int VoicePool::endVoices(Picks ends) {
+    std::array<bool, Mixer::kMaxVoices> vacant{};
+    {
+        const std::scoped_lock lock(m_lock);
+        for (std::size_t place = 0; place < m_voices.size(); ++place) {
+            if (!m_voices[place].isFree() && ends(m_voices[place])) m_voices[place] = {};
+            vacant[place] = m_voices[place].isFree();
+        }
+    }
+    // A sound that was unloaded while it played is freed here, with the lock open.
+    for (std::size_t place = 0; place < m_voices.size(); ++place) {
+        if (vacant[place]) m_sounds[place].reset();
+    }
+    return static_cast<int>(std::ranges::count(vacant, false));
 }
 
 }  // namespace engine

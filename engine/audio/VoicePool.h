@@ -1,8 +1,8 @@
 #pragma once
 
-#include <AL/alc.h>
-
-#include <list>
+#include <array>
+#include <memory>
+#include <mutex>
 #include <span>
 
 #include "engine/audio/Limiter.h"
@@ -10,21 +10,14 @@
 
 namespace engine {
 
-/// The voices that sound, and the OpenAL loopback device that mixes and limits them. Every
-/// `SoundBuffer` must go before it does.
+/// The voices that sound, which it mixes and limits. The audio thread calls `render`, and the
+/// engine's thread the rest. Neither waits for the other longer than the mixing of one buffer.
 class VoicePool {
 public:
-    /// Null, with a warning, when OpenAL cannot mix.
-    static std::unique_ptr<VoicePool> create();
-
-    VoicePool(const VoicePool&) = delete;
-    VoicePool& operator=(const VoicePool&) = delete;
-    ~VoicePool();
-
-    /// The one operation that another thread may call.
+    /// Neither allocates nor frees, so that the audio thread never waits for the heap.
     void render(std::span<float> samples);
 
-    SoundId play(std::shared_ptr<SoundBuffer> sound, bool loop);
+    SoundId play(std::shared_ptr<const Pcm> sound, bool loop);
     void stop(SoundId id);
     void pause();
     void resume();
@@ -32,13 +25,16 @@ public:
     int dropEnded();
 
 private:
-    VoicePool();
-    void dropOldest();
+    /// Frees the places of the voices that `ends` picks, and returns how many voices remain.
+    template <class Picks>
+    int endVoices(Picks ends);
 
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    std::mutex m_lock;
+    /// Under the lock. A place is taken by its voice until `endVoices` frees it.
+    std::array<Voice, Mixer::kMaxVoices> m_voices;
+    /// The samples of the voice in each place, let go of by the engine's thread outside the lock.
+    std::array<std::shared_ptr<const Pcm>, Mixer::kMaxVoices> m_sounds;
     Limiter m_limiter;
-    std::list<Voice> m_voices;
     SoundId m_lastId = 0;
 };
 

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <numeric>
 #include <thread>
 
 #include "engine/app/WorkQueue.h"
+#include "engine/audio/Pcm.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Warnings.h"
 
@@ -46,13 +49,32 @@ double purity(const Samples& samples) {
     return 2 * (sine * sine + cosine * cosine) / (energy * static_cast<double>(samples.size()));
 }
 
-/// One channel of the next frames of the mix.
-Samples hear(int frames, int channel = 0) {
+/// The next frames of the mix, interleaved.
+Samples hearBoth(int frames) {
     Samples mix(2 * frames, 9.0f);
     mixer().render(mix);
+    return mix;
+}
+
+/// One channel of the next frames of the mix.
+Samples hear(int frames, int channel = 0) {
+    const Samples mix = hearBoth(frames);
     Samples heard;
     for (int i = 0; i < frames; ++i) heard.push_back(mix[2 * i + channel]);
     return heard;
+}
+
+/// The sound's frames `first` onwards, as the mix should have them: mono on both sides.
+Samples expectedFrames(const Pcm& pcm, std::size_t first, std::size_t count, bool loop = false) {
+    Samples expected;
+    for (std::size_t frame = first; frame < first + count; ++frame) {
+        const std::size_t at = loop ? frame % pcm.frames() : frame;
+        const bool sounds = at < pcm.frames();
+        for (const int side : {0, pcm.channels - 1}) {
+            expected.push_back(sounds ? pcm.samples[at * pcm.channels + side] / 32768.0f : 0);
+        }
+    }
+    return expected;
 }
 
 /// At once: nothing of the mix is held back.
@@ -123,6 +145,93 @@ TEST_F(MixerTest, ASoundStartsInTheNextBufferWhetherPreloadedOrNot) {
     EXPECT_THAT(beginnings, testing::Each(beginnings.front()));
     finishLoads();
     EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+TEST_F(MixerTest, PlaysEachFrameOnceAtFullLevelAndEndsAfterTheLast) {
+    struct Case {
+        int channels;
+        bool loop;
+        int buffer;
+    };
+    for (const auto [channels, loop, buffer] :
+         {Case{1, false, 100}, Case{1, false, kToneFrames - 1}, Case{2, false, kBuffer},
+          Case{1, true, 1000}}) {
+        const std::string path =
+            encodeTone(format("exact%d%d.mp3", channels, loop), kRate, channels);
+        const Pcm pcm = decodeMp3(path).value();
+        SCOPED_TRACE(path);
+        const SoundId id = mixer().play(path, loop);
+        const std::size_t frames = loop ? 3 * pcm.frames() : pcm.frames();
+        Samples heard;
+        for (std::size_t first = 0; first < frames; first += buffer) {
+            std::ranges::copy(
+                hearBoth(static_cast<int>(std::min<std::size_t>(buffer, frames - first))),
+                std::back_inserter(heard));
+            EXPECT_EQ(mixer().voiceCount(), loop || first + buffer < frames ? 1 : 0);
+        }
+        ASSERT_EQ(heard, expectedFrames(pcm, 0, frames, loop));
+        mixer().stop(id);
+        EXPECT_TRUE(fallsSilent());
+    }
+}
+
+TEST_F(MixerTest, PauseHoldsEachVoiceOnItsFrame) {
+    const Pcm pcm = decodeMp3(tone).value();
+    mixer().play(tone);
+    hear(777);
+    mixer().pause();
+    EXPECT_TRUE(fallsSilent());
+    const SoundId during = mixer().play(tone);
+    const Samples duringPause = hearBoth(kBuffer);
+    mixer().stop(during);
+    mixer().resume();
+    EXPECT_EQ(duringPause, expectedFrames(pcm, 0, kBuffer)) << "a sound started in a pause plays";
+    EXPECT_EQ(hearBoth(kBuffer), expectedFrames(pcm, 777, kBuffer));
+}
+
+TEST_F(MixerTest, OneVoiceTooManyTakesThePlaceOfTheOldestThatDoesNotLoop) {
+    struct Case {
+        std::vector<int> loops;  // Of the voices 1 to 64.
+        SoundId replaced;
+    };
+    std::vector<int> all(Mixer::kMaxVoices);
+    std::iota(all.begin(), all.end(), 1);
+    const std::vector<int> allButLast(all.begin(), all.end() - 1);
+    for (const auto& [loops, replaced] :
+         {Case{{2, 64}, 1}, Case{{1, 2}, 3}, Case{allButLast, 64}, Case{all, 1}}) {
+        SoundId first = 0;
+        for (int voice = 1; voice <= Mixer::kMaxVoices + 1; ++voice) {
+            const SoundId id = mixer().play(tone, std::ranges::count(loops, voice) > 0);
+            if (voice == 1) first = id;
+        }
+        ASSERT_EQ(mixer().voiceCount(), Mixer::kMaxVoices);
+        std::vector<SoundId> gone;
+        for (SoundId id = first; id <= first + Mixer::kMaxVoices; ++id) {
+            const int before = mixer().voiceCount();
+            mixer().stop(id);
+            if (mixer().voiceCount() == before) gone.push_back(id - first + 1);
+        }
+        EXPECT_THAT(gone, ElementsAre(replaced)) << testing::PrintToString(loops);
+    }
+}
+
+TEST_F(MixerTest, ADecodedSoundIsAtTheMixersRate) {
+    for (const int rate : {22050, 24000, 48000}) {
+        const Pcm pcm = decodeMp3(encodeTone(format("rate%d.mp3", rate), rate)).value();
+        EXPECT_EQ(pcm.frames(), rate / 4 * kRate / rate) << rate;
+        const Samples middle(pcm.samples.begin() + 2000, pcm.samples.begin() + 6000);
+        EXPECT_GT(purity(middle), 0.999) << rate;
+    }
+}
+
+TEST_F(MixerTest, MixingABufferAllocatesNothing) {
+    mixer().play(tone, true);
+    mixer().play(tone);
+    mixer().unload(tone);
+    Samples buffer(2 * kBuffer);
+    for (int i = 0; i < 2 * kToneFrames / kBuffer; ++i) {
+        ASSERT_EQ(test::countAllocations([&] { mixer().render(buffer); }), 0) << i;
+    }
 }
 
 TEST_F(MixerTest, KeepsPitchSideAndLevel) {
