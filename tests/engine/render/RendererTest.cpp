@@ -86,7 +86,7 @@ TEST_F(Rendering, FramesKnowHowFarInTheirRowsAndColumnsAreAlike) {
 TEST_F(Rendering, AnEvenCardIsDrawnJustAsFilteringWouldDrawIt) {
     Image picture = Image::filled(30, 30, kClear);
     for (int y = 2; y < 28; ++y) {
-        const std::uint8_t shade = std::uint8_t(8 * y);
+        const auto shade = std::uint8_t(8 * y);
         for (int x = 2; x < 28; ++x) picture.at(x, y) = {shade, 0, std::uint8_t(255 - shade), 200};
     }
     for (int y = 9; y < 21; ++y) std::fill_n(&picture.at(2, y), 26, kGreen);
