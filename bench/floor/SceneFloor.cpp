@@ -38,19 +38,23 @@ std::vector<std::uint8_t> readPicture(const std::string& path, int width, int he
     return pixels;
 }
 
-/// Whether every pixel of the quads lies on a texel, upright and unscaled.
+/// Whether every pixel of the quads lies on a texel along each axis, upright and unscaled, or
+/// meets only alike texels along it.
 bool isPixelForTexel(const FrameScene::Corner* corners, const FrameScene::Run& run) {
     constexpr float kTolerance = 1e-3f;
     const auto left = [&](const FrameScene::Corner& c) { return c.x - c.u * run.width; };
     const auto bottom = [&](const FrameScene::Corner& c) { return c.y + c.v * run.height; };
+    const auto isOff = [&](bool even, float value, float whole) {
+        return !even && std::abs(value - whole) > kTolerance;
+    };
     for (int i = 0; i < 4 * run.quads; i += 4) {
         const float x = left(corners[i]), y = bottom(corners[i]);
-        if (std::abs(x - std::round(x)) > kTolerance || std::abs(y - std::round(y)) > kTolerance) {
+        if (isOff(run.evenAcross, x, std::round(x)) || isOff(run.evenDown, y, std::round(y))) {
             return false;
         }
         for (int corner = i + 1; corner < i + 4; ++corner) {
-            if (std::abs(left(corners[corner]) - x) > kTolerance ||
-                std::abs(bottom(corners[corner]) - y) > kTolerance) {
+            if (isOff(run.evenAcross, left(corners[corner]), x) ||
+                isOff(run.evenDown, bottom(corners[corner]), y)) {
                 return false;
             }
         }

@@ -28,6 +28,9 @@ struct FrameScene {
         int height = 0;
         /// Whether every pixel of every quad hides what lies behind it.
         bool opaque = false;
+        /// Whether the quads' pixels are alike across, or down, as far as filtering reaches.
+        bool evenAcross = false;
+        bool evenDown = false;
         int quads = 0;
         /// In the window's pixels; drawing outside it is left out.
         int clip[4] = {};
@@ -42,7 +45,8 @@ struct FrameScene {
 
 /// The floor that a frame of play is measured against: the same quads of the same pictures,
 /// with the same blending, drawn with as little as GL needs. One program; an opaque run is drawn
-/// without blending; a run whose every pixel lies on a texel samples the nearest one; the window
+/// without blending; a run whose every pixel lies on a texel, or meets only alike texels along the
+/// axes where it does not, samples the nearest one; the window
 /// is cleared only when the first quad leaves some of it showing; no clip is set where the whole
 /// window is allowed. It draws in the context that is current on its thread.
 class SceneFloor {

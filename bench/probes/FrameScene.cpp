@@ -31,6 +31,8 @@ FrameScene::Run runOf(const Batch& batch, const Placing& placing) {
         run.width = run.height = 1;
     }
     run.opaque = batch.opaque;
+    run.evenAcross = batch.even.across;
+    run.evenDown = batch.even.down;
     run.quads = batch.quads;
     const Rect& clip = batch.limits.clip;
     run.clip[0] = int(std::lround(placing.x(clip.x)));

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace engine {
@@ -60,20 +61,57 @@ DrawList::DrawList() {
     batches.reserve(kBatches);
 }
 
-void DrawList::cutOut(const Rect& box) {
+void DrawList::cutOut(const Rect& box, const Rect* viewport, const Texture* next) {
     m_spare.clear();
-    const Vertex* next = vertices.data();
+    std::size_t firstQuad = 0;
     for (Batch& batch : batches) {
         const std::size_t start = m_spare.size();
-        const bool mayCut = batch.limits.effect == Limits::Effect::Paint &&
+        const bool isFinal = &batch != &batches.back() || batch.texture != next;
+        const bool isExact =
+            !viewport || !batch.texture || (isFinal && samplesNearest(firstQuad, batch, *viewport));
+        const bool mayCut = batch.limits.effect == Limits::Effect::Paint && isExact &&
                             batch.quads * kMostPieces <= Batch::kMostQuads;
-        for (int i = 0; i < batch.quads; ++i, next += 4) {
-            if (mayCut && appendPieces(Corners(next, 4), box, m_spare)) continue;
-            m_spare.insert(m_spare.end(), next, next + 4);
+        const Vertex* quad = &vertices[4 * firstQuad];
+        for (int i = 0; i < batch.quads; ++i, quad += 4) {
+            if (mayCut && appendPieces(Corners(quad, 4), box, m_spare)) continue;
+            m_spare.insert(m_spare.end(), quad, quad + 4);
         }
+        firstQuad += std::size_t(batch.quads);
         batch.quads = int(m_spare.size() - start) / 4;
     }
     vertices.swap(m_spare);
+}
+
+bool DrawList::samplesNearest(std::size_t firstQuad, const Batch& batch,
+                              const Rect& viewport) const {
+    constexpr float kTolerance = 1e-3f;
+    const Size texture = batch.texture->size();
+    const float xScale = viewport.width / designSize.width;
+    const float yScale = viewport.height / designSize.height;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kTolerance; };
+    const Vertex* quad = &vertices[4 * firstQuad];
+    for (int i = 0; i < 4 * batch.quads; i += 4) {
+        const Vertex& first = quad[i];
+        const float left = viewport.x + first.position.x * xScale - first.texel.x * texture.width;
+        // Pictures' rows run downward, the world's upward.
+        const float bottom =
+            viewport.y + first.position.y * yScale + first.texel.y * texture.height;
+        if (!(batch.even.across || whole(left)) || !(batch.even.down || whole(bottom))) {
+            return false;
+        }
+        for (int corner = 1; corner < 4; ++corner) {
+            const Vertex& vertex = quad[i + corner];
+            const float x =
+                viewport.x + vertex.position.x * xScale - vertex.texel.x * texture.width;
+            const float y =
+                viewport.y + vertex.position.y * yScale + vertex.texel.y * texture.height;
+            if ((!batch.even.across && std::abs(x - left) > kTolerance) ||
+                (!batch.even.down && std::abs(y - bottom) > kTolerance)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

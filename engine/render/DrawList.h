@@ -29,6 +29,15 @@ struct Limits {
     bool operator==(const Limits&) const = default;
 };
 
+/// Along which axes the pixels of a picture's quad are alike as far as filtering reaches, so that
+/// sampling the nearest texel along them gives just what filtering would, however the quad lies.
+struct Evenness {
+    bool across = false;
+    bool down = false;
+
+    bool operator==(const Evenness&) const = default;
+};
+
 /// Consecutive quads that are one draw call.
 struct Batch {
     /// As many as 16-bit indices reach.
@@ -39,6 +48,8 @@ struct Batch {
     Limits limits;
     int quads = 0;
     bool opaque = true;
+    /// Of every quad.
+    Evenness even;
 };
 
 /// One frame, as the renderer hands it to the GL context.
@@ -59,8 +70,15 @@ struct DrawList {
         batches.clear();
         coversFrame = usesMasks = false;
     }
-    /// Takes a box that is about to be painted over out of the big quads so far.
-    void cutOut(const Rect& box);
+    /// Takes a box that is about to be painted over out of the big quads so far. With the
+    /// viewport, in pixels, only out of those whose pixels stay just as they were: plain colours
+    /// and pictures sampled at the nearest texel, but not the last batch if the next quad, of
+    /// `next`, may join it.
+    void cutOut(const Rect& box, const Rect* viewport = nullptr, const Texture* next = nullptr);
+    /// Whether every pixel of a batch's quads, which begin at `firstQuad`, lies on a texel along
+    /// each axis, upright and unscaled, or meets only alike texels along it, so that sampling the
+    /// nearest texel gives just what filtering would, for less work.
+    bool samplesNearest(std::size_t firstQuad, const Batch& batch, const Rect& viewport) const;
 
 private:
     std::vector<Vertex> m_spare;

@@ -119,37 +119,6 @@ void drawQuads(std::size_t firstQuad, int count) {
     glDrawElements(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, nullptr);
 }
 
-/// Whether every pixel of the quads lies on a texel, upright and unscaled, so that sampling the
-/// nearest texel gives just what filtering would, for less work.
-bool isPixelForTexel(const DrawList& list, std::size_t firstQuad, const Batch& batch,
-                     const Rect& viewport) {
-    constexpr float kTolerance = 1e-3f;
-    const Size texture = batch.texture->size();
-    const float xScale = viewport.width / list.designSize.width;
-    const float yScale = viewport.height / list.designSize.height;
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kTolerance; };
-    const auto* vertices = &list.vertices[4 * firstQuad];
-    for (int i = 0; i < 4 * batch.quads; i += 4) {
-        const Vertex& first = vertices[i];
-        const float left = viewport.x + first.position.x * xScale - first.texel.x * texture.width;
-        // Pictures' rows run downward, the world's upward.
-        const float bottom =
-            viewport.y + first.position.y * yScale + first.texel.y * texture.height;
-        if (!whole(left) || !whole(bottom)) return false;
-        for (int corner = 1; corner < 4; ++corner) {
-            const Vertex& vertex = vertices[i + corner];
-            const float x =
-                viewport.x + vertex.position.x * xScale - vertex.texel.x * texture.width;
-            const float y =
-                viewport.y + vertex.position.y * yScale + vertex.texel.y * texture.height;
-            if (std::abs(x - left) > kTolerance || std::abs(y - bottom) > kTolerance) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void setFilter(bool nearest) {
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, nearest ? GL_NEAREST : GL_LINEAR);
@@ -276,7 +245,7 @@ void GLContext::drawFrame(const Rect& viewport, bool fillsWindow) {
             setStencil(batch.limits);
         }
         if (newLimits || !previous->texture != !batch.texture) useShader(batch, list.designSize);
-        if (batch.texture) bind(*batch.texture, isPixelForTexel(list, firstQuad, batch, viewport));
+        if (batch.texture) bind(*batch.texture, list.samplesNearest(firstQuad, batch, viewport));
         enable(GL_BLEND, !batch.opaque);
         drawQuads(firstQuad, batch.quads);
         firstQuad += batch.quads;

@@ -42,6 +42,10 @@ Rect boxAround(const std::array<Vertex, 4>& quad) {
     return between(low.x, low.y, high.x, high.y);
 }
 
+bool isUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
 Pixel premultiplied(const Paint& paint) {
     const float opacity = paint.opacity > 0 ? std::min(paint.opacity, 1.0f) : 0;
     const auto faded = [&](float value) { return std::uint8_t(value * opacity + 0.5f); };
@@ -95,7 +99,7 @@ void Renderer::draw(Texture& texture, std::span<const Quad> quads, const Transfo
 }
 
 void Renderer::draw(Texture& texture, const Facet& facet, const Transform& transform,
-                    const Paint& paint) {
+                    const Paint& paint, Evenness even) {
     const Pixel color = premultiplied(paint);
     const Size size = texture.size();
     if (color == Pixel{} || size.isEmpty()) return;
@@ -104,7 +108,9 @@ void Renderer::draw(Texture& texture, const Facet& facet, const Transform& trans
         const Vec2 texel{corner.pixel.x / size.width, corner.pixel.y / size.height};
         return Vertex{transform * corner.point, texel, color};
     });
-    add(&texture, quad, texture.isOpaque() && color.a == 255);
+    // A turned quad would take one axis of the picture along the other of the screen.
+    add(&texture, quad, texture.isOpaque() && color.a == 255,
+        isUpright(transform) ? even : Evenness{});
 }
 
 void Renderer::fill(const Rect& area, const Transform& transform, const Paint& top,
@@ -115,7 +121,7 @@ void Renderer::fill(const Rect& area, const Transform& transform, const Paint& t
     add(nullptr, plainQuad(area, transform, upper, lower), upper.a == 255 && lower.a == 255);
 }
 
-void Renderer::add(Texture* texture, const WorldQuad& quad, bool opaque) {
+void Renderer::add(Texture* texture, const WorldQuad& quad, bool opaque, Evenness even) {
     const Rect seen = intersection(boxAround(quad), m_limits.clip);
     if (!hasArea(seen)) return;
     if (m_limits.effect == Limits::Effect::WriteMask) {
@@ -125,7 +131,7 @@ void Renderer::add(Texture* texture, const WorldQuad& quad, bool opaque) {
         m_list.clear();
         m_list.coversFrame = true;
     }
-    append(texture, quad, opaque);
+    append(texture, quad, opaque, even);
 }
 
 /// For a quad whose box fills the frame: whether the quad fills its box and no mask cuts it.
@@ -136,13 +142,13 @@ bool Renderer::coversFrame(const WorldQuad& quad) const {
            d.position.x == a.position.x;
 }
 
-void Renderer::append(Texture* texture, const WorldQuad& quad, bool opaque) {
+void Renderer::append(Texture* texture, const WorldQuad& quad, bool opaque, Evenness even) {
     auto& batches = m_list.batches;
     const bool continues = !batches.empty() && batches.back().texture == texture &&
-                           batches.back().limits == m_limits &&
+                           batches.back().limits == m_limits && batches.back().even == even &&
                            batches.back().quads < Batch::kMostQuads;
     if (!continues) {
-        batches.push_back({texture, m_limits});
+        batches.push_back({.texture = texture, .limits = m_limits, .even = even});
         m_textures.emplace_back(texture);
     }
     Batch& batch = batches.back();
@@ -151,15 +157,16 @@ void Renderer::append(Texture* texture, const WorldQuad& quad, bool opaque) {
     m_list.vertices.insert(m_list.vertices.end(), quad.begin(), quad.end());
 }
 
-void Renderer::willCover(const Rect& area, const Transform& transform) {
+void Renderer::willCover(const Rect& area, const Transform& transform, const Texture* cover) {
     // Clear of the pixels that filtering and the clip's rounding leave in doubt.
     constexpr float kDoubt = 4;
-    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    if (!isUpright || m_limits.maskDepth > 0 || m_limits.effect != Limits::Effect::Paint) return;
+    if (!isUpright(transform) || m_limits.maskDepth > 0 || m_limits.effect != Limits::Effect::Paint)
+        return;
     const Rect seen = intersection(transform.bounds(area), m_limits.clip);
     const Rect sure =
         between(seen.x + kDoubt, seen.y + kDoubt, seen.right() - kDoubt, seen.top() - kDoubt);
-    if (hasArea(sure)) m_list.cutOut(sure);
+    const Rect viewport = m_view->viewport();
+    if (hasArea(sure)) m_list.cutOut(sure, cover ? &viewport : nullptr, cover);
 }
 
 void Renderer::pushClip(const Rect& worldBox) {

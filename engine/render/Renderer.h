@@ -60,12 +60,15 @@ public:
 
     void draw(Texture& texture, std::span<const Quad> quads, const Transform& transform,
               const Paint& paint);
-    void draw(Texture& texture, const Facet& facet, const Transform& transform, const Paint& paint);
+    void draw(Texture& texture, const Facet& facet, const Transform& transform, const Paint& paint,
+              Evenness even = {});
     /// Fills a rectangle with colours that blend from its top to its bottom.
     void fill(const Rect& area, const Transform& transform, const Paint& top, const Paint& bottom);
 
-    /// Tells that an area is about to be painted over, so that what lies behind is not drawn.
-    void willCover(const Rect& area, const Transform& transform);
+    /// Tells that an area is about to be painted over, so that what lies behind is not drawn. A
+    /// cut could move the pixels of a filtered picture by a step of rounding: given the texture
+    /// of the cover, which is drawn next, it cuts only what keeps its pixels.
+    void willCover(const Rect& area, const Transform& transform, const Texture* cover = nullptr);
 
     /// Limits drawing to a box in world space, within the limits pushed before.
     void pushClip(const Rect& worldBox);
@@ -81,8 +84,8 @@ public:
 private:
     using WorldQuad = std::array<Vertex, 4>;
 
-    void add(Texture* texture, const WorldQuad& quad, bool opaque);
-    void append(Texture* texture, const WorldQuad& quad, bool opaque);
+    void add(Texture* texture, const WorldQuad& quad, bool opaque, Evenness even = {});
+    void append(Texture* texture, const WorldQuad& quad, bool opaque, Evenness even = {});
     bool coversFrame(const WorldQuad& quad) const;
 
     Ref<const GLView> m_view;

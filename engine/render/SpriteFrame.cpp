@@ -7,6 +7,7 @@ namespace engine {
 SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect pixels, float density)
     : m_name(std::move(name)), m_texture(texture), m_pixels(pixels), m_density(density) {
     if (const auto inset = texture->opaqueInset(pixels)) m_opaqueInset = *inset * (1 / density);
+    if (const auto inset = texture->evenInset(pixels)) m_evenInset = *inset * (1 / density);
 }
 
 SpriteFrame* SpriteFrame::fromFile(const std::string& path) {

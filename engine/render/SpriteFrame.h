@@ -22,6 +22,9 @@ public:
     Size size() const { return m_pixels.size() * (1 / m_density); }
     /// How far in from its sides, and from its top and bottom, it hides what is behind; in points.
     std::optional<Size> opaqueInset() const { return m_opaqueInset; }
+    /// How far in from its sides each row is of one colour, and how far in from its top and
+    /// bottom each column is; in points.
+    std::optional<Size> evenInset() const { return m_evenInset; }
     /// The place in the texture at fractions of the frame's size, from its bottom left.
     Vec2 pixelAt(Vec2 fractions) const;
 
@@ -31,6 +34,7 @@ private:
     Rect m_pixels;
     float m_density;
     std::optional<Size> m_opaqueInset;
+    std::optional<Size> m_evenInset;
 };
 
 }  // namespace engine

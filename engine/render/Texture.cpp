@@ -16,6 +16,20 @@ std::uint8_t times(int value, int alpha) {
     return static_cast<std::uint8_t>((value * alpha + 127) / 255);
 }
 
+/// The least inset from both ends of a line within which all of its pixels are alike: half its
+/// length when even its middle two differ.
+int evenInsetOf(int length, const auto& pixelAt) {
+    int low = (length - 1) / 2;
+    int high = length / 2;
+    const Pixel middle = pixelAt(low);
+    if (pixelAt(high) != middle) return high;
+    while (low > 0 && pixelAt(low - 1) == middle && pixelAt(high + 1) == middle) {
+        --low;
+        ++high;
+    }
+    return low;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, Filter filter)
@@ -48,6 +62,22 @@ std::optional<Size> Texture::opaqueInset(const Rect& pixels) const {
         inset = x;
     }
     return inset < across ? std::optional(Size{float(inset), float(down)}) : std::nullopt;
+}
+
+std::optional<Size> Texture::evenInset(const Rect& pixels) const {
+    if (m_context) return std::nullopt;
+    const int left = int(pixels.x), top = int(pixels.y);
+    const int width = int(pixels.width), height = int(pixels.height);
+    int across = 0, down = 0;
+    for (int y = 0; y < height && 2 * across < width; ++y) {
+        const auto row = [&](int x) { return m_image.at(left + x, top + y); };
+        across = std::max(across, evenInsetOf(width, row));
+    }
+    for (int x = 0; x < width && 2 * down < height; ++x) {
+        const auto column = [&](int y) { return m_image.at(left + x, top + y); };
+        down = std::max(down, evenInsetOf(height, column));
+    }
+    return Size{float(across), float(down)};
 }
 
 void Texture::write(int x, int y, Image patch) {

@@ -28,6 +28,9 @@ public:
     /// How far in from the sides of a part, and from its top and bottom, all of it is opaque.
     /// Nothing when its middle is not, or once the pixels have gone to the graphics card.
     std::optional<Size> opaqueInset(const Rect& pixels) const;
+    /// How far in from the sides of a part each row is of one colour, and how far in from its top
+    /// and bottom each column is. Nothing once the pixels have gone to the graphics card.
+    std::optional<Size> evenInset(const Rect& pixels) const;
 
     /// Replaces the pixels from (x, y), measured from the top left, by a picture that fits there.
     /// Mipmaps that have been made do not follow.

@@ -35,6 +35,22 @@ std::array<Slice, 3> slice(float length, Span middle, float shown, float pixel) 
              {{end, shown}, {to, length}}}};
 }
 
+/// In square points. A smaller piece costs more as a draw call of its own than the nearest texel
+/// saves.
+constexpr float kLeastEvenArea = 2000;
+
+/// Whether a frame's pixels are alike along each axis as far as filtering reaches from a piece.
+Evenness evennessOf(const SpriteFrame& frame, const Slice& x, const Slice& y, float pixel) {
+    const auto inset = frame.evenInset();
+    const float area = (x.place.to - x.place.from) * (y.place.to - y.place.from);
+    if (!inset || area < kLeastEvenArea) return {};
+    const auto isWithin = [&](Span source, float length, float margin) {
+        return source.from - pixel / 2 >= margin && source.to + pixel / 2 <= length - margin;
+    };
+    return {isWithin(x.source, frame.size().width, inset->width),
+            isWithin(y.source, frame.size().height, inset->height)};
+}
+
 }  // namespace
 
 NineSliceSprite::NineSliceSprite(SpriteFrame* frame, Rect capInsets)
@@ -77,13 +93,24 @@ void NineSliceSprite::draw(Renderer& renderer, const DrawState& state) {
                       frame()->pixelAt({source.x / picture.width, source.y / picture.height})};
     };
     const auto columns = slice(picture.width, {inner.x, inner.right()}, width(), pixel);
-    for (const Slice& y : slice(picture.height, {inner.y, inner.top()}, height(), pixel)) {
-        for (const Slice& x : columns) {
-            const Corner from =
-                corner({x.place.from, y.place.from}, {x.source.from, y.source.from});
-            const Corner to = corner({x.place.to, y.place.to}, {x.source.to, y.source.to});
-            renderer.draw(frame()->texture(), facetBetween(from, to), state.transform,
-                          {color(), state.opacity});
+    const auto rows = slice(picture.height, {inner.y, inner.top()}, height(), pixel);
+    // The pieces do not overlap, so they may go in any order: those alike along both axes first,
+    // then those alike across, which the middles of wide cards and bars are, then the rest, so
+    // that each kind is one draw call.
+    const auto kindOf = [&](const Slice& x, const Slice& y) {
+        const Evenness even = evennessOf(*frame(), x, y, pixel);
+        return even.across ? even : Evenness{};
+    };
+    for (const Evenness kind : {Evenness{true, true}, {true, false}, {}}) {
+        for (const Slice& y : rows) {
+            for (const Slice& x : columns) {
+                if (kindOf(x, y) != kind) continue;
+                const Corner from =
+                    corner({x.place.from, y.place.from}, {x.source.from, y.source.from});
+                const Corner to = corner({x.place.to, y.place.to}, {x.source.to, y.source.to});
+                renderer.draw(frame()->texture(), facetBetween(from, to), state.transform,
+                              {color(), state.opacity}, kind);
+            }
         }
     }
 }

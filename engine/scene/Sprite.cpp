@@ -36,8 +36,21 @@ Corner Sprite::cornerAt(Vec2 fractions) const {
     return {size().at(fractions), m_frame->pixelAt(source)};
 }
 
+/// Empty unless the frame has an opaque middle. Filtering reaches half a texel into it.
+Rect Sprite::opaqueMiddle() const {
+    const auto inset = m_frame->opaqueInset();
+    if (!inset) return {};
+    const Size picture = m_frame->size();
+    const float halfTexel = picture.width / m_frame->pixels().width / 2;
+    const Vec2 scale{width() / picture.width, height() / picture.height};
+    const Vec2 from{(inset->width + halfTexel) * scale.x, (inset->height + halfTexel) * scale.y};
+    return {from.x, from.y, width() - 2 * from.x, height() - 2 * from.y};
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (!m_frame) return;
+    if (state.opacity >= 1)
+        renderer.willCover(opaqueMiddle(), state.transform, &m_frame->texture());
     renderer.draw(m_frame->texture(), facetBetween(cornerAt({0, 0}), cornerAt({1, 1})),
                   state.transform, {color(), state.opacity});
 }

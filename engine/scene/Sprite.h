@@ -34,6 +34,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    Rect opaqueMiddle() const;
+
     Ref<SpriteFrame> m_frame;
     bool m_flippedX = false;
 };

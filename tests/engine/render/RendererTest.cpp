@@ -64,6 +64,71 @@ TEST_F(Rendering, WhatAnOpaqueCardHidesIsCutOutWithoutChangingThePicture) {
     EXPECT_EQ(quadsDrawn(), 1 + 9);
 }
 
+TEST_F(Rendering, FramesKnowHowFarInTheirRowsAndColumnsAreAlike) {
+    Image card = Image::filled(9, 7, kWhite);
+    card.at(0, 3) = card.at(8, 3) = kRed;  // The middles of its sides, so alike down to none.
+    card.at(3, 0) = kBlue;                 // One of its top row, three in.
+    Image stripes = Image::filled(4, 4, kWhite);
+    for (int y = 0; y < 4; ++y) stripes.at(1, y) = kRed;
+    const auto insetOf = [](Image image) { return frameOf(std::move(image))->evenInset(); };
+    EXPECT_EQ(insetOf(card), (Size{4, 3}));
+    EXPECT_EQ(insetOf(Image::filled(6, 5, kRed)), (Size{0, 0}));
+    EXPECT_EQ(insetOf(stripes), (Size{2, 0}));
+
+    Texture& shown = frameOf(card)->texture();
+    addSprite(make<SpriteFrame>("card", &shown, Rect{0, 0, 9, 7}), {0, 0, 9, 7});
+    draw();
+    EXPECT_EQ(make<SpriteFrame>("card", &shown, Rect{0, 0, 9, 7})->evenInset(), std::nullopt);
+}
+
+// Sampling the nearest texel along an axis where filtering meets only alike ones gives the same
+// pixels; the pieces that do so are drawn first, on their own.
+TEST_F(Rendering, AnEvenCardIsDrawnJustAsFilteringWouldDrawIt) {
+    Image picture = Image::filled(30, 30, kClear);
+    for (int y = 2; y < 28; ++y) {
+        const auto shade = std::uint8_t(8 * y);
+        for (int x = 2; x < 28; ++x) picture.at(x, y) = {shade, 0, std::uint8_t(255 - shade), 200};
+    }
+    for (int y = 9; y < 21; ++y) std::fill_n(&picture.at(2, y), 26, kGreen);
+    picture.at(2, 2) = picture.at(27, 27) = kWhite;
+    SpriteFrame* even = frameOf(picture);
+    ASSERT_EQ(even->evenInset(), (Size{3, 9}));
+    addSprite(solidFrame({100, 100}, kBlue), {0, 0, 100, 100});
+    auto* card = fit(scene()->add(make<NineSliceSprite>(even, Rect{}), {}), {0.5f, 10, 90, 80});
+    const Image drawn = draw();
+    EXPECT_EQ(drawCalls(), 1 + 2);
+
+    // Its pixels on the graphics card, the frame no longer tells, and all is filtered.
+    auto* uneven = make<SpriteFrame>("uneven", &even->texture(), Rect::of(even->texture().size()));
+    ASSERT_EQ(uneven->evenInset(), std::nullopt);
+    card->setFrame(uneven);
+    fit(card, {0.5f, 10, 90, 80});
+    EXPECT_EQ(draw().pixels, drawn.pixels);
+    EXPECT_EQ(drawCalls(), 1 + 1);
+}
+
+TEST_F(Rendering, AnOpaqueSpriteHidesOnlyWhatCuttingLeavesAlike) {
+    Image picture = quadrants(30);
+    picture.at(0, 0) = picture.at(29, 29) = {};
+    SpriteFrame* cover = frameOf(picture);
+    ASSERT_EQ(cover->opaqueInset(), (Size{1, 0}));
+    for (const auto& [behind, cut] :
+         {std::pair{Rect{0, 0, 100, 100}, true}, {Rect{0.5f, 0, 100, 100}, false}}) {
+        scene()->removeAllChildren();
+        addSprite(frameOf(quadrants(100)), behind);
+        const Image bare = draw();
+        addSprite(cover, {20, 20, 60, 60});
+        const Image covered = draw();
+        EXPECT_EQ(quadsDrawn(), cut ? 4 + 1 : 1 + 1);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool isOnCover = std::min(x, y) >= 20 && std::max(x, y) < 80;
+                ASSERT_TRUE(isOnCover || covered.at(x, y) == bare.at(x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, AFadedSpriteBlendsAmongOpaqueOnesOfItsTexture) {
     addLayer(scene(), kBlue);
     SpriteFrame* red = solidFrame({4, 4}, kRed);
