@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "game/Rewards.h"
 #include "home/CollectRewardDialog.h"
 #include "song/SongDataManager.h"
 
@@ -26,23 +27,23 @@ constexpr const char* kLitBlock = "lottery_img_block_yellow.png";
 constexpr const char* kSpinTimer = "spin";
 constexpr int kButtonZ = 101;
 
-struct Prize {
+struct Block {
     Vec2 position;
-    int diamonds;
     LotteryRewardType kind = LotteryRewardType::Diamonds;
 };
 
-/// Clockwise from the middle of the left column.
-constexpr std::array<Prize, LotterySpin::kBlockCount> kPrizes{{
-    {{128, 289}, 15},
-    {{128, 459}, 20},
-    {{306, 459}, 15},
-    {{484, 459}, 50},
-    {{484, 289}, 35, LotteryRewardType::GiftBox},
-    {{484, 119}, 10},
-    {{306, 119}, 5},
-    {{128, 119}, 30},
+/// Clockwise from the middle of the left column; they pay `kLotteryDiamonds`.
+constexpr std::array<Block, LotterySpin::kBlockCount> kBlocks{{
+    {{128, 289}},
+    {{128, 459}},
+    {{306, 459}},
+    {{484, 459}},
+    {{484, 289}, LotteryRewardType::GiftBox},
+    {{484, 119}},
+    {{306, 119}},
+    {{128, 119}},
 }};
+static_assert(kLotteryDiamonds.size() == kBlocks.size());
 
 /// Around the border, then around the centre block.
 constexpr Vec2 kLightPoints[] = {
@@ -105,16 +106,16 @@ void LotteryDialog::addBoard() {
 }
 
 void LotteryDialog::addBlock(int index) {
-    const Prize& prize = kPrizes[index];
-    const bool isBox = prize.kind == LotteryRewardType::GiftBox;
-    auto* block = getContainer()->add(Sprite::fromFrame(kPlainBlock), prize.position);
+    const Block& place = kBlocks[index];
+    const bool isBox = place.kind == LotteryRewardType::GiftBox;
+    auto* block = getContainer()->add(Sprite::fromFrame(kPlainBlock), place.position);
     auto* icon = Sprite::fromFrame(isBox ? "lottery_img_box_0.png" : "lottery_icon_diamond.png");
     block->setTag(0);
     m_blocks[index] = block;
     m_blockIcons[index] = block->add(icon, block->center());
     if (isBox) return;
-    addLabel(getContainer(), withNumber("x%d", prize.diamonds), 30, prize.position - Vec2{0, 52},
-             {159, 72, 31});
+    addLabel(getContainer(), withNumber("x%d", kLotteryDiamonds[index]), 30,
+             place.position - Vec2{0, 52}, {159, 72, 31});
 }
 
 void LotteryDialog::addSpinButton() {
@@ -175,8 +176,8 @@ void LotteryDialog::highlight(int block) {
 void LotteryDialog::win(int block) {
     unschedule(kSpinTimer);
     m_cancelButton->setVisible(false);
-    m_rewardVal = kPrizes[block].diamonds;
-    m_rewardedType = kPrizes[block].kind;
+    m_rewardVal = kLotteryDiamonds[block];
+    m_rewardedType = kBlocks[block].kind;
     if (m_rewardedType == LotteryRewardType::GiftBox) {
         m_blockIcons[block]->run(
             sequence(lotteryBoxOpeningAni(), call([this, block] { payOut(block); })));

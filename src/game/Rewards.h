@@ -13,8 +13,9 @@
 inline constexpr int kStartingDiamonds = 30;
 /// For a video watched from the top bar or in the diamond shop.
 inline constexpr int kVideoDiamonds = 15;
-/// For each day of the sign-in's week, from the first.
-inline constexpr std::array kSignInDiamonds{5, 10, 15, 15, 20, 20, 25};
+/// For each day of the sign-in's week, from the first. It keeps the sign-in's own name, as does
+/// `signin_reward_type` in home/SignInManager.cpp, which tells the days that show a gift box.
+inline constexpr std::array signin_reward_val{5, 10, 15, 15, 20, 20, 25};
 /// For the daily challenge's three boxes. The first two open after that many finished days of the
 /// month, the third with every day of it.
 inline constexpr std::array kChallengeBoxDiamonds{50, 100, 150};
@@ -31,6 +32,9 @@ inline constexpr std::array<int, kMaxStars + 1> kDiamondsByStars{0, 5, 10, 15, 3
 inline constexpr int kChallengeDayDiamonds = 10;
 /// For the video of a result screen's reward card.
 inline constexpr int kCardDiamonds = 15;
+/// For each block of the lottery's ring, clockwise from the middle of its left column. The fifth
+/// is the gift box.
+inline constexpr std::array kLotteryDiamonds{15, 20, 15, 50, 35, 10, 5, 30};
 
 /// A result screen's reward card is drawn from a number in [0, 1). Below `kStarsForLottery` stars:
 /// up to `kFewStarsCardB` the video card of look B, below `kFewStarsCardC` that of look C, else the

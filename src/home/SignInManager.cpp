@@ -21,7 +21,7 @@ constexpr const char* kActiveDaysKey = "active_days";
 using enum SigninRewardType;
 constexpr SigninRewardType signin_reward_type[SignInManager::kCycleDays] = {
     Diamonds, GiftBox, Diamonds, Diamonds, GiftBox, Diamonds, GiftBox};
-static_assert(kSignInDiamonds.size() == SignInManager::kCycleDays);
+static_assert(signin_reward_val.size() == SignInManager::kCycleDays);
 
 int cycleIndexOf(int day) {
     return std::max(day, 0) % SignInManager::kCycleDays;
@@ -91,5 +91,5 @@ SigninRewardType SignInManager::getSignInRewardType(int day) {
 }
 
 int SignInManager::getSignInRewardVal(int day) {
-    return kSignInDiamonds[cycleIndexOf(day)];
+    return signin_reward_val[cycleIndexOf(day)];
 }
