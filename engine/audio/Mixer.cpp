@@ -130,9 +130,13 @@ void Mixer::finishLoad(const std::string& path, std::optional<Pcm> pcm) {
     for (const auto& callback : load.callbacks) callback(loaded);
 }
 
+// Every sound that the game ships is made at the mixer's rate, so none is ever converted.
 void Mixer::keep(const std::string& path, std::optional<Pcm> pcm) {
     if (!pcm) {
         log::warning("The sound %s is missing or damaged", path.c_str());
+    } else if (pcm->rate != kSampleRate) {
+        log::warning("The sound %s is at %d Hz, where the mixer plays only %d Hz", path.c_str(),
+                     pcm->rate, kSampleRate);
     } else if (m_voices) {
         m_sounds[path] = std::make_shared<const Pcm>(*std::move(pcm));
     }

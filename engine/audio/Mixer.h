@@ -24,6 +24,7 @@ class Mixer {
 public:
     using OutputObserver = std::function<void(std::span<const float>)>;
 
+    /// Every sound must be at this rate; one at another is refused like a damaged file.
     static constexpr int kSampleRate = 44100;
     static constexpr int kBufferFrames = 256;
     /// One more sound than this takes the place of the oldest that does not loop.

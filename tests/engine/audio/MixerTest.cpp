@@ -215,13 +215,17 @@ TEST_F(MixerTest, OneVoiceTooManyTakesThePlaceOfTheOldestThatDoesNotLoop) {
     }
 }
 
-TEST_F(MixerTest, ADecodedSoundIsAtTheMixersRate) {
+TEST_F(MixerTest, ASoundAtAnotherRateIsRefusedWithOneLineAndTheRestPlays) {
     for (const int rate : {22050, 24000, 48000}) {
-        const Pcm pcm = decodeMp3(encodeTone(format("rate%d.mp3", rate), rate)).value();
-        EXPECT_EQ(pcm.frames(), rate / 4 * kRate / rate) << rate;
-        const Samples middle(pcm.samples.begin() + 2000, pcm.samples.begin() + 6000);
-        EXPECT_GT(purity(middle), 0.999) << rate;
+        const std::string path = encodeTone(format("rate%d.mp3", rate), rate);
+        preload(path);
+        finishLoads();
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false)) << rate;
+        EXPECT_EQ(mixer().play(path), kNoSound) << rate;
+        EXPECT_EQ(test::takeWarnings(path), 1) << rate;
     }
+    mixer().play(tone);
+    EXPECT_GT(peak(hear(kBuffer)), 0.4f);
 }
 
 TEST_F(MixerTest, MixingABufferAllocatesNothing) {
@@ -235,7 +239,7 @@ TEST_F(MixerTest, MixingABufferAllocatesNothing) {
 }
 
 TEST_F(MixerTest, KeepsPitchSideAndLevel) {
-    mixer().play(encodeTone("left.mp3", 24000, 2));
+    mixer().play(encodeTone("left.mp3", kRate, 2));
     hear(kBuffer);
     const Samples left = hear(2000);
     EXPECT_GT(purity(left), 0.999);
