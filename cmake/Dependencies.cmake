@@ -4,7 +4,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET libpng freetype2 harfbuzz)
-pkg_check_modules(Sound REQUIRED IMPORTED_TARGET libmpg123)
+# ALSA for its error handler only: SDL opens the device through it.
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET libmpg123 alsa)
 pkg_check_modules(Data REQUIRED IMPORTED_TARGET sqlite3 RapidJSON tinyxml2)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip zlib)
 

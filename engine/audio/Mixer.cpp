@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <alsa/error.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,6 +30,10 @@ void raisePriorityAsFarAsAllowed() {
     if (allowed < getpriority(PRIO_PROCESS, 0)) setpriority(PRIO_PROCESS, 0, allowed);
 }
 
+/// Where there is no sound card, ALSA would print eight lines of its search for one before the
+/// notice that says so. A verbose log leaves it its own words.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 void fillDeviceBuffer(void* mixer, Uint8* stream, int bytes) {
     [[maybe_unused]] thread_local const bool raised = (raisePriorityAsFarAsAllowed(), true);
     static_cast<Mixer*>(mixer)->render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
@@ -48,6 +53,7 @@ bool Mixer::openDevice() {
                                .samples = kBufferFrames,
                                .callback = fillDeviceBuffer,
                                .userdata = this};
+    snd_lib_error_set_handler(log::isVerbose() ? nullptr : ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
     }

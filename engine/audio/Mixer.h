@@ -30,7 +30,8 @@ public:
     /// One more sound than this takes the place of the oldest that does not loop.
     static constexpr int kMaxVoices = 64;
 
-    /// False, with a notice, when there is no audio device; the game then runs silent.
+    /// False, with a notice, when there is no audio device; the game then runs silent. The sound
+    /// library's own messages are printed only while the log is verbose.
     bool openDevice();
     void closeDevice();
     /// Fills the buffer with the next interleaved stereo frames.

@@ -79,6 +79,11 @@ void log::setVerbose(bool verbose) {
     state().verbose = verbose;
 }
 
+bool log::isVerbose() {
+    const std::lock_guard lock(state().mutex);
+    return state().verbose;
+}
+
 int log::warningCount() {
     const std::lock_guard lock(state().mutex);
     return static_cast<int>(state().warnings.size());

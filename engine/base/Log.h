@@ -21,6 +21,7 @@ enum class Level { Debug, Info, Warning };
 [[gnu::format(printf, 1, 2)]] void warning(const char* pattern, ...);
 
 void setVerbose(bool verbose);
+bool isVerbose();
 int warningCount();
 
 /// Also hands every line, of whatever level, to `listener`.

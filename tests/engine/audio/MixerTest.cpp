@@ -342,6 +342,23 @@ TEST_F(MixerTest, WithoutADeviceItSaysSoAndVoicesDoNotPileUp) {
     EXPECT_EQ(mixer().voiceCount(), 1) << "the loop keeps its voice";
 }
 
+TEST_F(MixerTest, WithoutASoundCardOnlyTheNoticeIsPrintedUnlessDebugging) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    // Knows no device, as where there is no sound card.
+    setenv("ALSA_CONFIG_PATH", folder.write("alsa.conf", "").c_str(), 1);
+    for (const bool debug : {false, true}) {
+        log::setVerbose(debug);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(mixer().openDevice());
+        const std::string printed = testing::internal::GetCapturedStderr();
+        const auto notice = printed.find("No audio device (");
+        EXPECT_EQ(printed.find('\n', notice), printed.size() - 1) << printed;
+        EXPECT_EQ(notice == 0, !debug) << printed;
+        EXPECT_EQ(printed.find("ALSA lib ") == 0, debug) << printed;
+    }
+    log::setVerbose(false);
+}
+
 TEST_F(MixerTest, TheDevicePullsTheMix) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", folder.path("device.raw").c_str(), 1);
