@@ -337,7 +337,7 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
 }
 
 TEST_F(Event, APackagesPicturesShowAtTheSizeOfTheBuiltInArt) {
-    // Two such pictures are as large as the package's pictures may be, with the others.
+    // With the rest of the sample these take 60 of the 64 MiB that a package's pictures may take.
     const std::string huge = test::pictureOf(2048, 2048);
     server.serve(kArchivePath,
                  {test::sampleWith({{"home_tab_icon_event.png", huge}, {"event_bg.png", huge}})});
