@@ -6,6 +6,7 @@
 #include "core/MultiManager.h"
 #include "core/Notifications.h"
 #include "core/PlatformFunc.h"
+#include "core/ResourceHandler.h"
 #include "core/UIHelpers.h"
 #include "core/UITools.h"
 #include "core/Utils.h"
@@ -72,6 +73,15 @@ EventLayer* EventLayer::createLayer() {
     return make<EventLayer>();
 }
 
+// Once the layer and all that it shows have gone: a picture that is still shown stays.
+EventLayer::~EventLayer() {
+    ResourceHandler* resources = ResourceHandler::getInstance();
+    for (const auto& [sheet, picture] : m_packagePictures.sheets)
+        resources->unloadPlistDelay(sheet, picture);
+    for (const std::string& picture : m_packagePictures.pictures)
+        resources->unloadImageDelay(picture);
+}
+
 void EventLayer::initData() {
     m_guideNode = nullptr;
 }
@@ -87,6 +97,7 @@ void EventLayer::loadLayout() {
     const GameData* data = GameData::getInstance();
     if (data->getCurEventData().resState == PackageState::Ready) {
         files::addSearchPath(data->getEventResPath());
+        m_packagePictures = EventPackage::screenPictures(data->getEventResPath());
         m_rootNode = UITools::getUIRootNode(kPackageLayout);
         showPackageBackground(UITools::initImageView(m_rootNode, "Img_Bg"),
                               data->getEventResPath() + "event_bg.png");

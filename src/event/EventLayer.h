@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/BasicLayer.h"
+#include "event/EventPackage.h"
 
 /// The screen of the timed event: the time left, the badges collected and the five reward boxes.
 /// It wears the event's package of art when that is ready, and explains itself the first time.
 class EventLayer : public BasicLayer {
 public:
     static EventLayer* createLayer();
+    /// Gives back the package's pictures, which no other screen shows.
+    ~EventLayer() override;
 
     void initData() override;
     void initRes() override;
@@ -38,4 +41,6 @@ private:
     void onCloseBtnClick() { closeLayer(); }
 
     engine::Node* m_guideNode = nullptr;
+    /// What the package's layout loaded; nothing while the built-in art serves.
+    EventPackage::ScreenPictures m_packagePictures;
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/EventData.h"
 #include "core/ZipArchive.h"
@@ -22,6 +24,11 @@ public:
     /// that on the wire, and a hundred times that unpacked.
     static constexpr std::int64_t kLargestArchive = 16 << 20;
     static constexpr ZipLimits kLimits{.bytes = 64 << 20, .entries = 256};
+    /// What the pictures that the game would decode from a package may take in memory, all
+    /// together, the built-in ones that its layout names among them: as much as the largest
+    /// picture that the engine decodes. The sample package's take 34 MiB, 21 of them the built-in
+    /// sheet of the event screen, whose built-in art takes 27 MiB.
+    static constexpr std::int64_t kLargestPictures = std::int64_t{64} << 20;
 
     /// On the game thread: empty when the package is fit for use, else why it is not.
     using Verdict = std::function<void(const std::string& problem)>;
@@ -42,6 +49,15 @@ public:
     void check(Verdict verdict) const;
     /// Removes the folder, the archive and what an unpacking that was cut short left.
     void remove() const;
+
+    /// What the event screen loads from a ready package's folder, and gives back when it goes: the
+    /// sheets of the package's layout, each with its picture, and the pictures of its nodes and of
+    /// its background. A file that the game finds among its own is not the package's.
+    struct ScreenPictures {
+        std::vector<std::pair<std::string, std::string>> sheets;
+        std::vector<std::string> pictures;
+    };
+    static ScreenPictures screenPictures(const std::string& folder);
 
     /// The thread on which packages are unpacked and checked, one after another.
     static engine::WorkerThread& worker();

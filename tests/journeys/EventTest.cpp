@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LoadingBar.h"
 #include "tests/journeys/TabJourney.h"
@@ -336,7 +337,8 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
 }
 
 TEST_F(Event, APackagesPicturesShowAtTheSizeOfTheBuiltInArt) {
-    const std::string huge = test::pictureOf(4096, 4096);
+    // With the rest of the sample these take 60 of the 64 MiB that a package's pictures may take.
+    const std::string huge = test::pictureOf(2048, 2048);
     server.serve(kArchivePath,
                  {test::sampleWith({{"home_tab_icon_event.png", huge}, {"event_bg.png", huge}})});
     haveSeenGuide();
@@ -352,6 +354,32 @@ TEST_F(Event, APackagesPicturesShowAtTheSizeOfTheBuiltInArt) {
 
         tap(find("Play", find("SongListTopItem")));
         waitForScene("GameScene");
+    });
+}
+
+TEST_F(Event, TheScreenGivesThePackagesPicturesBackWhenItGoes) {
+    server.serve(kArchivePath, {test::samplePackage()});
+    haveSeenGuide();
+    launch([this] {
+        eventButton();
+        const std::string folder = data().getEventResPath();
+        const auto held = [&folder](const char* picture) {
+            return textures().find(folder + picture) != nullptr;
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            openEvent();
+            EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+            EXPECT_TRUE(held("event_bg.png") && held("EventLayerNet.png"));
+            tap("Btn_Close");
+            waitUntilGone("EventLayer");
+            wait(0.1f);
+            EXPECT_FALSE(held("event_bg.png"));
+            EXPECT_FALSE(held("EventLayerNet.png"));
+            EXPECT_TRUE(held("home_tab_icon_event.png")) << "the home screen still shows it";
+        }
+        tap(find("Play", find("SongListTopItem")));
+        waitForScene("GameScene");
+        waitFor(folder + "game_img_badge_icon.png");
     });
 }
 

@@ -42,6 +42,29 @@ inline std::string pictureOf(int width, int height) {
     return engine::files::read(folder.path("picture.png")).value();
 }
 
+/// A 4096x4096 PNG, the largest that the engine decodes; it takes 64 MiB decoded.
+inline const std::string& largestPicture() {
+    static const std::string picture =
+        pictureOf(engine::Image::kLargestSide, engine::Image::kLargestSide);
+    return picture;
+}
+
+/// The sample package whose layout also shows the pictures big_1.png to big_<count>.png.
+inline std::string sampleShowing(int count, const std::string& picture) {
+    std::string layout = sampleFile("EventLayerNet.csb");
+    ZipEntries changes;
+    std::string nodes;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = engine::format("big_%d.png", i);
+        nodes += R"({"type":"image","visible":false,"file":")" + name + R"("},)";
+        changes.emplace_back(name, picture);
+    }
+    const std::string children = R"("children":[)";
+    layout.insert(layout.find(children) + children.size(), nodes);
+    changes.emplace_back("EventLayerNet.csb", layout);
+    return sampleWith(changes);
+}
+
 struct HostilePackage {
     std::string what;
     HttpServer::Reply reply;
@@ -65,6 +88,7 @@ inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
     const std::string port = server.url().substr(server.url().rfind(':') + 1);
     server.serve(kElsewhere, {samplePackage()});
     const std::string cut = sampleFile("home_tab_icon_event.png").substr(0, 999);
+    const std::string overBudget = "more than the 64 MiB";
     return {
         {"no entries", {zipOf({})}, "event_bg.png does not load"},
         {"only its folder", {zipOf({{folder, ""}})}, "event_bg.png does not load"},
@@ -83,6 +107,14 @@ inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
         {"a layout without its close button",
          {sampleWith({{"EventLayerNet.csb", closeless}})},
          "has no Btn_Close"},
+        {"many big pictures", {sampleShowing(2, largestPicture())}, overBudget},
+        {"a tile sheet of a big picture",
+         {sampleWith({{"TileResNet.png", largestPicture()}})},
+         overBudget},
+        // Only the headers are there: the sizes are read from them before anything is decoded.
+        {"the headers of many big pictures",
+         {sampleShowing(60, largestPicture().substr(0, 100))},
+         overBudget},
         {"a bomb", {bombOf(folder + "bomb", 100)}, "does not unpack"},
         {"too many entries", {zipOf(crowd)}, "does not unpack"},
         {"an endless body", {std::string(1 << 16, 'x'), Endless}, "larger than"},
