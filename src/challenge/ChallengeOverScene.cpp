@@ -14,6 +14,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "home/HomeTopManager.h"
 #include "platform/SdkTools.h"
 #include "song/SongDataManager.h"
 
@@ -41,6 +42,8 @@ void ChallengeOverScene::initData() {
     ResourceHandler::getInstance()->toloadImage(kBackground);
     ResultScene::initData();
     setStarsNum(std::min(getStarsNum(), kOnePassStars));
+    // No stars fly to the top bar after a challenge, but those the run won are in the total.
+    HomeTopManager::getInstance()->setStarsCount(SongDataManager::shared()->getTotalStarsNum());
 }
 
 void ChallengeOverScene::initRes() {

@@ -1,5 +1,7 @@
 #include "platform/BillManager.h"
 
+#include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "core/CStrinCfg.h"
@@ -19,8 +21,36 @@ namespace {
 constexpr const char* kJavaClass = "org/velquorandis/tools/BillingManager";
 constexpr float kPollInterval = 0.1f;
 constexpr int kSuccess = 0;
-/// Followed by a product id: the purchase of it was paid and waits for its consumption.
+/// Followed by a product id: a purchase of it was paid and may wait for its consumption. A store
+/// that names no purchase leaves this mark, which stands for any purchase of the product.
 constexpr const char* kPaidKeyPrefix = "iap_paid_";
+/// Followed by a product id: the last purchases of it that were paid, as the store names them,
+/// oldest first and one a line.
+constexpr const char* kPaidNamesKeyPrefix = "iap_paid_purchases_";
+/// A store holds one unconsumed purchase of a product at a time; the others are spare.
+constexpr std::size_t kPaidNamesKept = 8;
+/// Between a product id and the token that names one purchase of it.
+constexpr char kNameMark = '#';
+
+bool isNamed(const std::string& purchase) {
+    return purchase.find(kNameMark) != std::string::npos;
+}
+
+std::vector<std::string> paidNames(const std::string& productId) {
+    std::vector<std::string> names;
+    std::istringstream lines(
+        UDManager::getInstance()->getUserStringValue(kPaidNamesKeyPrefix + productId, ""));
+    for (std::string name; std::getline(lines, name);) names.push_back(name);
+    return names;
+}
+
+bool hasUnnamedMark(const std::string& productId) {
+    return UDManager::getInstance()->getUserBoolValue(kPaidKeyPrefix + productId, false);
+}
+
+void setUnnamedMark(const std::string& productId, bool isUp) {
+    UDManager::getInstance()->setUserBoolValue(kPaidKeyPrefix + productId, isUp);
+}
 
 }  // namespace
 
@@ -65,10 +95,10 @@ void BillManager::purchaseSubsProduct(int index) {
     java::callVoid({kJavaClass, "purchaseSubsProduct", "(I)V"}, index);
 }
 
-void BillManager::onInAppPurchaseResult(int code, const std::string& productId) {
+void BillManager::onInAppPurchaseResult(int code, const std::string& purchase) {
     const std::scoped_lock lock(m_mutex);
-    m_curInAppId = code == kSuccess ? productId : "";
-    m_results.push_back({code, productId});
+    m_curInAppId = code == kSuccess ? productOf(purchase) : "";
+    m_results.push_back({code, purchase});
     SdkTools::setIsInBackground(false);
 }
 
@@ -102,16 +132,19 @@ void BillManager::poll() {
     if (SdkTools::getIsInBackground()) return;
     const auto result = takeResult();
     if (!result) return;
-    const std::string& productId = result->productId;
+    const std::string& purchase = result->purchase;
     if (result->code != kSuccess) {
         PlatformFunc::showToast(localized("iap_fail"));
-    } else if (isPaid(productId)) {
+    } else if (isPaid(purchase)) {
+        // A mark that names no purchase was left by a store, or a version, that named none: it
+        // takes one purchase that is named, and names it from then on.
+        if (isNamed(purchase) && !isPaidByName(purchase)) setPaid(purchase);
         // Not before the mark and the diamonds are on disk.
         if (!settings().flush()) return;
-        log::info("[Billing] %s was paid for already, and is consumed", productId.c_str());
-        consume(productId);
+        log::info("[Billing] %s was paid for already, and is consumed", purchase.c_str());
+        consume(purchase);
     } else {
-        grant(productId);
+        grant(purchase);
     }
     if (m_stateQueryWaits) queryInAppStateList();
 }
@@ -129,53 +162,77 @@ std::optional<BillManager::BillResultStruct> BillManager::takeResult() {
     return oldest;
 }
 
-void BillManager::grant(const std::string& productId) {
+void BillManager::grant(const std::string& purchase) {
     // A copy, since the callback may close the shop, which empties the slot.
     const PurchaseCallback purchased = m_purchased;
     if (!purchased) return;
-    purchased(productId);
+    purchased(productOf(purchase));
     // In the transaction of the diamonds: a kill before the consumption leaves both or neither.
-    setPaid(productId, true);
+    setPaid(purchase);
     // Until the diamonds are on disk, the store's record is all that the player has.
     if (!settings().flush()) return;
-    log::info("[Billing] %s is paid", productId.c_str());
-    consume(productId);
+    log::info("[Billing] %s is paid", purchase.c_str());
+    consume(purchase);
 }
 
-void BillManager::consume(const std::string& productId) const {
-    java::callVoid({kJavaClass, "consumeInAppPurchase", "(Ljava/lang/String;)V"}, productId);
+void BillManager::consume(const std::string& purchase) const {
+    java::callVoid({kJavaClass, "consumeInAppPurchase", "(Ljava/lang/String;)V"}, purchase);
 }
 
-// A store holds one unconsumed purchase of a product at a time, and a product is bought again only
-// through here. So while its mark is up, any success for it is the purchase that was paid: reported
-// again after a kill, or once more by a state query. The mark can go only now, before the next
-// purchase of the product, once that one has been consumed again: a mark that went earlier would
-// let a kill before the consumption pay it twice, and one that stayed past a new purchase would let
-// that purchase go unpaid. A consumption that fails unseen is beyond this: the store keeps the paid
-// purchase and refuses the new one, and since it does not say which purchase it refuses for, the
-// mark cannot come back.
+// A purchase that the store names is paid once by its name, which stays marked: a report of it
+// after a kill, or once more by a state query, is consumed, while a purchase made elsewhere (a
+// redeemed code, another device) has a name of its own and is paid. Before the next purchase the
+// last paid one is consumed again, in case that failed unseen.
+//
+// A mark that names no purchase stands for any purchase of the product. A store holds one
+// unconsumed purchase of a product at a time, and a product is bought again only through here, so
+// such a mark can go only now, before the next purchase, once the paid one has been consumed again:
+// a mark that went earlier would let a kill before the consumption pay it twice, and one that
+// stayed past a new purchase would let that purchase go unpaid.
 bool BillManager::forgetPaid(const std::string& productId) {
-    if (isPaid(productId)) {
+    if (const std::vector<std::string> names = paidNames(productId); !names.empty()) {
+        if (!settings().flush()) return false;
+        consume(names.back());
+    }
+    if (hasUnnamedMark(productId)) {
         // The paid purchase is consumed only once its diamonds are on disk.
         if (!settings().flush()) return false;
         {
             const std::scoped_lock lock(m_mutex);
             std::erase_if(m_results, [&](const BillResultStruct& result) {
-                return result.code == kSuccess && result.productId == productId;
+                return result.code == kSuccess && productOf(result.purchase) == productId;
             });
         }
         consume(productId);
-        setPaid(productId, false);
+        setUnnamedMark(productId, false);
     }
     // Also when an earlier try left the cleared mark unstored: were it to come back after a kill,
     // the new purchase would go unpaid.
     return settings().flush();
 }
 
-bool BillManager::isPaid(const std::string& productId) {
-    return UDManager::getInstance()->getUserBoolValue(kPaidKeyPrefix + productId, false);
+std::string BillManager::productOf(const std::string& purchase) {
+    return purchase.substr(0, purchase.find(kNameMark));
 }
 
-void BillManager::setPaid(const std::string& productId, bool isPaid) {
-    UDManager::getInstance()->setUserBoolValue(kPaidKeyPrefix + productId, isPaid);
+bool BillManager::isPaid(const std::string& purchase) {
+    return hasUnnamedMark(productOf(purchase)) || isPaidByName(purchase);
+}
+
+bool BillManager::isPaidByName(const std::string& purchase) {
+    const std::vector<std::string> names = paidNames(productOf(purchase));
+    return isNamed(purchase) && std::ranges::find(names, purchase) != names.end();
+}
+
+void BillManager::setPaid(const std::string& purchase) {
+    const std::string productId = productOf(purchase);
+    if (!isNamed(purchase)) return setUnnamedMark(productId, true);
+    std::vector<std::string> names = paidNames(productId);
+    names.push_back(purchase);
+    const auto kept = std::min(names.size(), kPaidNamesKept);
+    std::string text;
+    for (auto name = names.end() - static_cast<std::ptrdiff_t>(kept); name != names.end(); ++name)
+        text += *name + '\n';
+    UDManager::getInstance()->setUserStringValue(kPaidNamesKeyPrefix + productId, text);
+    if (hasUnnamedMark(productId)) setUnnamedMark(productId, false);
 }

@@ -24,8 +24,11 @@ public:
     void queryInAppStateList();
     /// Says that the purchase failed when the product cannot be readied to be bought again.
     void purchaseInAppProduct(const std::string& productId);
-    /// Whether a purchase of the product was paid and may not yet be consumed.
-    static bool isPaid(const std::string& productId);
+    /// A purchase as the store reports it: a product id, or one followed by "#" and a token that
+    /// names that purchase of it.
+    static std::string productOf(const std::string& purchase);
+    /// Whether the purchase was paid and may not yet be consumed.
+    static bool isPaid(const std::string& purchase);
 
     // The same three for subscriptions, of which the game sells none.
     void querySubscribeDetailList();
@@ -34,7 +37,7 @@ public:
 
     // Any thread may call these six.
     /// Code 0 is a success.
-    void onInAppPurchaseResult(int code, const std::string& productId);
+    void onInAppPurchaseResult(int code, const std::string& purchase);
     void saveInAppPrice(const std::string& productId, const std::string& price);
     /// The formatted prices, in order of arrival.
     std::vector<std::string> getInAppPriceVec() const;
@@ -60,18 +63,20 @@ private:
     };
     struct BillResultStruct {
         int code;
-        std::string productId;
+        std::string purchase;
     };
 
     BillManager();
     void poll();
     bool hasResults() const;
     std::optional<BillResultStruct> takeResult();
-    void grant(const std::string& productId);
-    void consume(const std::string& productId) const;
+    void grant(const std::string& purchase);
+    void consume(const std::string& purchase) const;
     /// Readies a product to be bought again; false when that cannot be stored.
     bool forgetPaid(const std::string& productId);
-    static void setPaid(const std::string& productId, bool isPaid);
+    static bool isPaidByName(const std::string& purchase);
+    /// In the transaction of the diamonds.
+    static void setPaid(const std::string& purchase);
 
     /// Guards the four members below it.
     mutable std::mutex m_mutex;

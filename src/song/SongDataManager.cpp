@@ -188,18 +188,18 @@ void SongDataManager::saveRecord(const SongData* song) {
                                  song->getBestScore(), song->getIsLiked()));
 }
 
-// A song's stars are those of its best tiles, and every start counts them again; so a run whose
-// stars do not count must leave the best tiles as they were.
-bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool countStars) {
+// A song's stars are those of its best tiles, and every start counts them again. A run that may
+// not raise the level still adds its stars as a start would, so the total is the same after one.
+bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool raisesLevel) {
     SongData* song = findSong(id);
-    if (song && !countStars) tiles = song->getBestTiles();
     if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
 
     const int newStars = song->getStarCountByTiles(tiles) - song->getStarCount();
-    const bool levelRose = countStars && newStars > 0 && addStars(newStars);
+    const bool levelRose = raisesLevel && newStars > 0 && addStars(newStars);
     song->setBestTiles(std::max(tiles, song->getBestTiles()));
     song->setBestScore(std::max(score, song->getBestScore()));
     saveRecord(song);
+    if (!raisesLevel) countTotalStars();
     return levelRose;
 }
 
@@ -217,6 +217,8 @@ void SongDataManager::saveIsLocked(int id, bool locked) {
     if (!song || song->getIsLockedActually() == locked) return;
     song->setIsLockedInDB(locked);
     saveRecord(song);
+    // A challenge may have won the song stars while it was locked; a start counts them once open.
+    if (!locked) countTotalStars();
     if (!locked && !m_isCurrentDailyChallenge) {
         AchieveManager::getInstance()->unlockAchievement(AchieveManager::kUnlockSong);
     }

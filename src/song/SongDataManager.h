@@ -33,9 +33,9 @@ public:
 
     // Records and stars.
     void saveRecord(const SongData* song);
-    /// Keeps a better run; true when that raised the star level. A run whose stars do not count,
-    /// a daily challenge's, keeps only a better score.
-    bool saveBestRecord(int id, int tiles, int score, bool countStars);
+    /// Keeps a better run; true when that raised the star level. A run that may not raise it, a
+    /// daily challenge's, adds its stars to the total as the next start would count them.
+    bool saveBestRecord(int id, int tiles, int score, bool raisesLevel);
     void saveIsLocked(int id, bool locked);
     void saveIsLiked(int id, bool liked);
     void unlockAllSongs(bool withRecords);

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/java/Java.h"
+#include "engine/storage/Files.h"
 #include "platform/BillManager.h"
 #include "tests/desktop/JavaSideTest.h"
 
@@ -77,6 +78,35 @@ TEST_F(Store, UnconsumedPurchasesWaitOnDiskAndAreNotDoubledByReopeningTheShop) {
     wait(2);
     EXPECT_THAT(granted, ElementsAre("diamond_3", "diamond_1"));
     EXPECT_EQ(std::filesystem::file_size(folder.path(kLedger)), 0u);
+}
+
+// A line of a product id alone is what a redeemed code leaves, and what earlier versions wrote.
+TEST_F(Store, APurchaseIsReportedByANameOfItsOwnThatIsOnDiskFirst) {
+    folder.write(kLedger, "diamond_3\n");
+    const std::string draft = folder.path(kLedger) + ".new";
+    std::filesystem::create_directory(draft);
+    start();
+    std::vector<std::string> held;
+    billing().setInAppPurchaseCallback([&](const std::string& id) {
+        granted.push_back(id);
+        held.push_back(*files::read(folder.path(kLedger)));
+    });
+    billing().queryInAppStateList();
+    wait(1);
+    EXPECT_THAT(granted, IsEmpty()) << "not before its name can be kept";
+
+    std::filesystem::remove(draft);
+    billing().queryInAppStateList();
+    wait(1);
+    billing().purchaseInAppProduct("diamond_3");
+    tap("store_buy");
+    wait(1);
+    EXPECT_THAT(granted, ElementsAre("diamond_3", "diamond_3"));
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_THAT(held[0], testing::MatchesRegex("diamond_3#[-0-9a-f]{36}\n"));
+    EXPECT_THAT(held[1], testing::MatchesRegex("diamond_3#[-0-9a-f]{36}\n"));
+    EXPECT_NE(held[0], held[1]);
+    EXPECT_EQ(*files::read(folder.path(kLedger)), "");
 }
 
 TEST_F(Store, ResultsFromManyJavaThreadsAreNeitherLostNorDoubled) {

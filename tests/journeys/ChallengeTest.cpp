@@ -1,4 +1,5 @@
 #include "challenge/DailyManager.h"
+#include "core/GameData.h"
 #include "engine/base/Log.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/TabJourney.h"
@@ -11,6 +12,7 @@ constexpr int kStartDiamonds = 30;
 constexpr const char* kMark = "chal_img_cell_finish.png";
 constexpr const char* kHighlight = "chal_img_cell_select.png";
 constexpr const char* kTip = "chal_img_tip_bg.png";
+constexpr const char* kLitStar = "chal_img_star_0_1.png";
 
 /// Days count from 1 here, as on the screen.
 class Challenge : public test::TabJourney {
@@ -98,16 +100,26 @@ TEST_F(Challenge, AFinishedDayIsMarkedAndStaysOnTheCard) {
 
         EXPECT_EQ(daysWith(kMark), std::vector{10});
         expectSelected(10);
-        EXPECT_FALSE(find("chal_img_star_0_1.png")) << "a challenge earns the song no stars";
+        EXPECT_EQ(findAll(kLitStar).size(), 3u);
+        EXPECT_EQ(settings().getString(format("song_record_%d", songOf(10)->getID()), ""),
+                  format("1;%d;%d;0", songOf(10)->getTilesCount(), songOf(10)->getBestScore()));
+        EXPECT_EQ(starsShown(), "0") << "a start counts no stars of a locked song";
+
+        startSelectedDay();
+        game().autoplay(9999);
+        waitForScene("ChallengeOverScene");
+        EXPECT_FALSE(GameData::getInstance()->getIsNewRecord()) << "the same run again";
     });
     launchOnCalendar([this] {
         EXPECT_EQ(daysWith(kMark), std::vector{10});
         expectSelected(14);
-        EXPECT_FALSE(find("chal_img_star_0_1.png"));
+        tap(cell(10));
+        EXPECT_EQ(findAll(kLitStar).size(), 3u);
+        EXPECT_EQ(starsShown(), "0");
     });
 }
 
-TEST_F(Challenge, AWonDayAddsNoStarsNowOrAfterARestart) {
+TEST_F(Challenge, AWonDayCountsItsStarsAtOnceAsAfterARestart) {
     beChallenger("2024-02-04");
     editSave([] { SongDataManager::shared()->saveIsLocked(songOf(4)->getID(), false); });
     launchOnCalendar([this] {
@@ -115,12 +127,25 @@ TEST_F(Challenge, AWonDayAddsNoStarsNowOrAfterARestart) {
         startSelectedDay();
         game().autoplay(9999);
         goHomeFromResult("over_icon_chal_win.png");
-        EXPECT_EQ(starsShown(), "0");
+        EXPECT_EQ(starsShown(), "3");
     });
     launchOnCalendar([this] {
-        EXPECT_EQ(starsShown(), "0");
-        EXPECT_EQ(SongDataManager::shared()->getTotalStarsNum(), 0);
+        EXPECT_EQ(starsShown(), "3");
+        EXPECT_EQ(SongDataManager::shared()->getTotalStarsNum(), 3);
     });
+}
+
+TEST_F(Challenge, StarsWonOnALockedSongCountOnceItIsOpened) {
+    beChallenger("2024-02-04");
+    launchOnCalendar([this] {
+        startSelectedDay();
+        game().autoplay(9999);
+        goHomeFromResult("over_icon_chal_win.png");
+        EXPECT_EQ(starsShown(), "0");
+        SongDataManager::shared()->saveIsLocked(songOf(4)->getID(), false);
+        EXPECT_EQ(SongDataManager::shared()->getTotalStarsNum(), 3);
+    });
+    launchOnCalendar([this] { EXPECT_EQ(starsShown(), "3"); });
 }
 
 TEST_F(Challenge, AFailedDayStaysOpen) {

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/storage/Files.h"
 #include "home/MainScene.h"
 #include "platform/BillManager.h"
 #include "platform/SdkTools.h"
@@ -9,6 +10,8 @@ using testing::Contains;
 using testing::Not;
 
 namespace {
+
+constexpr const char* kLedger = "sandbox-purchases.txt";
 
 class Shop : public test::TabJourney {
 protected:
@@ -102,11 +105,20 @@ TEST_F(Shop, APurchaseThatItNeverHeardOfIsGrantedOnceInALaterRun) {
 TEST_F(Shop, APurchaseThatAKillLeftUnconsumedIsNotPaidAgainNorIsTheNextOneLost) {
     launch([&] {
         openShop();
+        BillManager* billing = BillManager::getInstance();
+        billing->setInAppPurchaseCallback(
+            [&, shop = billing->getInAppPurchaseCallback()](const std::string& id) {
+                shop(id);
+                // Paid and not yet consumed.
+                folder.write("held", files::read(folder.path(kLedger)).value_or(""));
+            });
         buy("x 150");
         EXPECT_TRUE(hasDiamonds(180));
     });
+    const std::string held = files::read(folder.path("held")).value_or("");
+    ASSERT_THAT(held, testing::StartsWith("diamond_1#"));
     // What a kill between the credit and the consumption leaves: the store still holds it.
-    folder.write("sandbox-purchases.txt", "diamond_1\n");
+    folder.write(kLedger, held);
     for (const int expected : {330, 480}) {
         launch([&] {
             openShop();
@@ -116,6 +128,30 @@ TEST_F(Shop, APurchaseThatAKillLeftUnconsumedIsNotPaidAgainNorIsTheNextOneLost) 
             EXPECT_TRUE(hasDiamonds(expected));
         });
     }
+}
+
+TEST_F(Shop, APurchaseMadeOutsideTheGameIsPaidOnceThoughOneWasPaidInIt) {
+    launch([&] {
+        openShop();
+        buy("x 150");
+        EXPECT_TRUE(hasDiamonds(180));
+    });
+    // As a code redeemed in the store, or a purchase on another device of the account, leaves it.
+    folder.write(kLedger, files::read(folder.path(kLedger)).value_or("") + "diamond_1\n");
+    launch([&] {
+        openShop();
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(330));
+        EXPECT_EQ(files::read(folder.path(kLedger)).value_or("?"), "");
+        reopenShop();
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(330));
+    });
+    launch([&] {
+        openShop();
+        wait(1);
+        EXPECT_TRUE(hasDiamonds(330));
+    });
 }
 
 TEST_F(Shop, OnlyAVideoWatchedToItsEndPays) {

@@ -1,7 +1,6 @@
 #include "tests/stress/Wealth.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -33,16 +32,12 @@ int heldByStore() {
     std::istringstream ledger(files::read(files::writableFolder() + kLedgerFile).value_or(""));
     std::set<std::string> paid;
     int diamonds = 0;
-    for (std::string id; ledger >> id;) {
-        if (BillManager::isPaid(id) && paid.insert(id).second) continue;
+    for (std::string purchase; ledger >> purchase;) {
+        if (BillManager::isPaid(purchase) && paid.insert(purchase).second) continue;
+        const std::string id = BillManager::productOf(purchase);
         for (const auto& [pack, size] : kPacks) diamonds += id == pack ? size : 0;
     }
     return diamonds;
-}
-
-/// The store writes a draft beside its file, which a folder in that place keeps it from doing.
-bool storeCannotRecord() {
-    return std::filesystem::is_directory(files::writableFolder() + kLedgerFile + ".new");
 }
 
 int inBoxes(ClaimStateEnum wanted) {
@@ -97,11 +92,6 @@ Wealth Wealth::now() {
 
     if (SdkTools::getInstance()->isAdPending()) wealth.mostGain += dearest;
     if (isShowing("store")) wealth.mostGain += std::rbegin(kPacks)->second;
-    // A store that cannot record cannot consume either, and keeps a purchase that was paid. When
-    // the product is bought again its mark goes, and the store's refusal cannot say which purchase
-    // it is for: then the paid one counts as unpaid, and the next shop pays it once more.
-    if (isShowing("PurchaseDialog") && storeCannotRecord())
-        wealth.mostGain += std::rbegin(kPacks)->second;
     if (isShowing("SignInDialog") || isShowing("LotteryDialog")) wealth.mostGain += kMostFlownIn;
     if (isShowing("GameScene")) wealth.mostGain += kDiamondsByStars.back() + kChallengeDayDiamonds;
     if (isShowing("GameReliveDialog")) wealth.mostLoss += kRevivePrices.back();

@@ -96,6 +96,43 @@ TEST_F(BillManagerTest, APaidPurchaseIsConsumedWhenReportedAgainAndForgottenOnly
     EXPECT_THAT(granted, ElementsAre("diamond_1", "diamond_1"));
 }
 
+TEST_F(BillManagerTest, ANamedPurchaseIsPaidOnceByItsNameWhateverWasPaidForTheProductBefore) {
+    const auto consumed = [](const std::string& purchase) {
+        return "consumeInAppPurchase diamond_2#" + purchase;
+    };
+    for (const char* purchase : {"diamond_2#a", "diamond_2#a", "diamond_2#b", "diamond_2#a"}) {
+        billing.onInAppPurchaseResult(0, purchase);
+        test::wait(0.1f);
+    }
+    EXPECT_EQ(billing.getCurInAppId(), "diamond_2");
+    EXPECT_THAT(granted, ElementsAre("diamond_2", "diamond_2"));
+    EXPECT_THAT(calls.take(),
+                ElementsAre(consumed("a"), consumed("a"), consumed("b"), consumed("a")));
+
+    // Buying it again takes no mark down: the store may still report the paid one.
+    billing.purchaseInAppProduct("diamond_2");
+    EXPECT_THAT(calls.take(), ElementsAre(consumed("b"), "purchaseInAppProduct diamond_2"));
+    for (const char* purchase : {"diamond_2#b", "diamond_2#c"}) {
+        billing.onInAppPurchaseResult(0, purchase);
+        test::wait(0.1f);
+    }
+    EXPECT_THAT(granted, ElementsAre("diamond_2", "diamond_2", "diamond_2"));
+    EXPECT_THAT(calls.take(), ElementsAre(consumed("b"), consumed("c")));
+}
+
+TEST_F(BillManagerTest, AMarkThatNamesNoPurchaseTakesOneNamedPurchaseAndThenNamesIt) {
+    billing.onInAppPurchaseResult(0, "diamond_3");
+    test::wait(0.1f);
+    for (const char* purchase : {"diamond_3#a", "diamond_3#a", "diamond_3#b"}) {
+        billing.onInAppPurchaseResult(0, purchase);
+        test::wait(0.1f);
+    }
+    EXPECT_THAT(granted, ElementsAre("diamond_3", "diamond_3"));
+    EXPECT_FALSE(BillManager::isPaid("diamond_3"));
+    EXPECT_TRUE(BillManager::isPaid("diamond_3#a"));
+    calls.take();
+}
+
 TEST_F(BillManagerTest, AProductIsNotBoughtAgainWhileItsPaidMarkCannotBeCleared) {
     const test::TemporaryFolder folder;
     settings().open(folder.path("store.db"));

@@ -33,13 +33,14 @@ public final class BillingManager {
         }
     }
 
+    /** Each purchase is reported by its name: its product id, "#" and its own token. */
     public static void queryInAppStateList() {
-        PurchaseLedger.unconsumed().forEach(id -> report(OK, id));
+        PurchaseLedger.unconsumed().forEach(purchase -> report(OK, purchase));
     }
 
     /** As a real store, it holds one unconsumed purchase of a product at a time. */
     public static void purchaseInAppProduct(String id) {
-        if (PurchaseLedger.unconsumed().contains(id)) {
+        if (PurchaseLedger.holds(id)) {
             report(ALREADY_OWNED, id);
             return;
         }
@@ -49,8 +50,9 @@ public final class BillingManager {
             .ifPresentOrElse(BillingManager::offer, () -> report(UNKNOWN_PRODUCT, id));
     }
 
-    public static void consumeInAppPurchase(String id) {
-        PurchaseLedger.remove(id);
+    /** Takes the name of the purchase as it was reported. */
+    public static void consumeInAppPurchase(String purchase) {
+        PurchaseLedger.remove(purchase);
     }
 
     /** One at a time: were two fingers to open two sheets, a double tap would buy twice. */
@@ -62,12 +64,17 @@ public final class BillingManager {
         Shell.ask("store", "Sandbox store", pack.title + " for " + pack.price,
             "This is a test purchase.\nNo money is charged.", "Buy", "Cancel", bought -> {
                 offering = false;
-                report(bought ? buy(pack) : CANCELLED, pack.id);
+                if (!bought) {
+                    report(CANCELLED, pack.id);
+                    return;
+                }
+                String purchase = PurchaseLedger.add(pack.id);
+                if (purchase == null) {
+                    report(NOT_RECORDED, pack.id);
+                } else {
+                    report(OK, purchase);
+                }
             });
-    }
-
-    private static int buy(Pack pack) {
-        return PurchaseLedger.add(pack.id) ? OK : NOT_RECORDED;
     }
 
     /** Waits, so that which of the game's polls finds the result is not left to chance. */
