@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/Codec.h"
@@ -5,6 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "home/MainScene.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Warnings.h"
@@ -153,6 +156,29 @@ TEST_F(Launch, AScriptGetsOneAnswerForEachLine) {
         for (const auto& [line, answer] : exchanges) {
             EXPECT_THAT(drive::runCommand(game(), line), HasSubstr(answer));
         }
+    });
+}
+
+TEST_F(Launch, AnAutoplayThatCannotGoOnAnswersAtOnceWithWhatItPlayedAndWhy) {
+    options.useJava = false;
+    launch([&] {
+        // A wait in vain ends the run, and fails it, rather than holding up the tests.
+        alarm(120);
+        const std::pair<const char*, const char*> exchanges[] = {
+            {"frames 120", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":10,"scene":)"},
+            {"background", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":0,"stopped":"the game is in the background","scene":)"},
+            {"foreground", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":10,"scene":)"}};
+        for (const auto& [line, answer] : exchanges) {
+            EXPECT_THAT(drive::runCommand(game(), line), HasSubstr(answer)) << line;
+        }
+        alarm(0);
+        director().replaceScene(MainScene::createScene());
+        game().frames(1);
+        EXPECT_THAT(drive::runCommand(game(), "autoplay 1"),
+                    HasSubstr(R"({"played":0,"stopped":"no run","scene":"MainScene")"));
     });
 }
 
