@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "core/Codec.h"
 #include "core/SqlManager.h"
@@ -85,27 +86,35 @@ TEST_F(Launch, SetsAnUnreadableEventDatabaseAsideAndTellsThePlayer) {
     editSave([] { EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, 77); });
 }
 
-TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurn) {
+TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurnInThePlayersLanguage) {
     const test::HttpServer server;
     options.properties["content_host"] = server.url();
     const long long now = options.now;
     options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 3600);
-    for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
-        folder.write(file, std::string(5000, 'x'));
+    const std::tuple<const char*, std::string, std::string> languages[] = {
+        {"en", "Your progress could not be read. It was kept as Settings.db.unreadable-1.",
+         "Your event progress could not be read. It was kept as LocalData.db.unreadable-1."},
+        {"de",
+         "Dein Spielstand konnte nicht gelesen werden. Er wurde als Settings.db.unreadable-1 "
+         "aufbewahrt.",
+         "Dein Event-Fortschritt konnte nicht gelesen werden. Er wurde als "
+         "LocalData.db.unreadable-1 aufbewahrt."}};
+    for (const auto& [locale, settingsStore, eventStore] : languages) {
+        SCOPED_TRACE(locale);
+        options.properties["locale"] = locale;
+        options.dataFolder = folder.path(locale);
+        for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
+            folder.write(std::string(locale) + "/" + file, std::string(5000, 'x'));
+        }
+        launch([&, settingsStore = settingsStore, eventStore = eventStore] {
+            waitFor(settingsStore);
+            wait(2);
+            EXPECT_TRUE(find(settingsStore));
+            waitFor(eventStore);
+            test::takeWarnings("could not be read");
+            test::takeWarnings("EventRes-1-1");
+        });
     }
-    launch([&] {
-        const std::string settingsStore =
-            "Your progress could not be read. It was kept as "
-            "Settings.db.unreadable-1.";
-        waitFor(settingsStore);
-        wait(2);
-        EXPECT_TRUE(find(settingsStore));
-        waitFor(
-            "Your event progress could not be read. It was kept as "
-            "LocalData.db.unreadable-1.");
-        test::takeWarnings("could not be read");
-        test::takeWarnings("EventRes-1-1");
-    });
 }
 
 TEST_F(Launch, AchievementsAreAnnouncedInTurnOnceTheSongIsOver) {
