@@ -8,6 +8,7 @@
 
 #include "app/GameApplication.h"
 #include "core/AppSettings.h"
+#include "core/CStrinCfg.h"
 #include "desktop/JavaSide.h"
 #include "desktop/shell/Toast.h"
 #include "engine/app/Device.h"
@@ -107,9 +108,10 @@ std::string Host::launch(const Options& options) {
     bool launched = false;
     director().handleEvent([&] { launched = Application::current()->onLaunch(); });
     // Trouble is found while a tick ends or an event is handled; the toast comes after that, and
-    // after the trouble of another store.
-    settings().setTroubleHandler(
-        [](const std::string& text) { post([text] { shell::showAfterOthers(text); }); });
+    // after the trouble of another store. It is worded then, in the game's language by that time.
+    settings().setTroubleHandler([](const storeTrouble::Notice& notice) {
+        post([notice] { shell::showAfterOthers(localized(notice.key(), notice.file)); });
+    });
     return launched ? "" : "The game could not be launched.";
 }
 

@@ -62,15 +62,29 @@ std::string quoted(const std::string& text) {
     return '"' + text.substr(0, kQuotedLength) + "\"...";
 }
 
+/// What keeps "KEY=VALUE" from being one of this version's settings, if anything: a later one
+/// may have more keys.
+std::string unknownForm(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) return "it has no \"=\"";
+    const std::string name = trimmed(assignment.substr(0, equals));
+    if (std::ranges::find(kKeys, name, &Key::name) == std::end(kKeys)) {
+        return "unknown key " + quoted(name);
+    }
+    return {};
+}
+
 /// Applies "KEY=VALUE"; returns what is wrong with it, if anything.
 std::string assign(const std::string& assignment, Properties& properties) {
+    if (assignment.find('=') == std::string::npos) {
+        return "expected KEY=VALUE, not " + quoted(assignment);
+    }
+    if (std::string fault = unknownForm(assignment); !fault.empty()) return fault;
     const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) return "expected KEY=VALUE, not " + quoted(assignment);
     const std::string name = trimmed(assignment.substr(0, equals));
     const std::string value = trimmed(assignment.substr(equals + 1));
 
     const auto* key = std::ranges::find(kKeys, name, &Key::name);
-    if (key == std::end(kKeys)) return "unknown key " + quoted(name);
     if (value.size() > kLongestValue) {
         return name + " is longer than " + std::to_string(kLongestValue) + " bytes";
     }
@@ -110,7 +124,9 @@ std::string readIfPresent(const fs::path& path, std::string& text) {
     return error;
 }
 
-std::string assignAll(const std::vector<std::string>& assignments, Options& options) {
+/// The file may have been written for a later version, whose lines this one passes over.
+std::string assignAll(const std::vector<std::string>& assignments, const std::string& program,
+                      Options& options) {
     const fs::path path = fs::path(options.dataFolder) / "desktop.properties";
     std::string text;
     if (const std::string error = readIfPresent(path, text); !error.empty()) {
@@ -118,8 +134,15 @@ std::string assignAll(const std::vector<std::string>& assignments, Options& opti
     }
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     std::istringstream lines(text);
+    int number = 0;
     for (std::string line; std::getline(lines, line);) {
+        ++number;
         if (trimmed(line).empty() || trimmed(line).starts_with('#')) continue;
+        if (const std::string fault = unknownForm(line); !fault.empty()) {
+            std::cerr << program << ": " << path.string() << ':' << number << ": the line "
+                      << quoted(trimmed(line)) << " is left out: " << fault << '\n';
+            continue;
+        }
         const std::string error = assign(line, options.properties);
         if (!error.empty()) return path.string() + ": " + error;
     }
@@ -207,7 +230,7 @@ std::optional<int> parseOptions(int argc, const char* const* argv, const std::st
     std::string error;
     try {
         app.parse(argc, argv);
-        error = assignAll(assignments, options);
+        error = assignAll(assignments, app.get_name(), options);
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::ParseError& failure) {

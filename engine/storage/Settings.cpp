@@ -38,13 +38,13 @@ std::string toJson(Number number) {
 void Settings::open(const std::string& path) {
     close();
     m_path = path;
-    std::string setAside;
+    std::optional<storeTrouble::Notice> setAside;
     if (load() == SettingsFile::Status::Unreadable) {
         setAside = storeTrouble::setAside(path, kContents);
     }
-    if (!setAside.empty()) {
+    if (setAside) {
         load();
-        report(path, setAside);
+        report(path, *setAside);
     }
     flush();
 }
@@ -59,11 +59,11 @@ void Settings::close() {
     m_isInUse = false;
 }
 
-void Settings::setTroubleHandler(std::function<void(const std::string&)> handler) {
+void Settings::setTroubleHandler(std::function<void(const storeTrouble::Notice&)> handler) {
     m_troubleHandler = std::move(handler);
     if (!m_troubleHandler) return;
-    for (const std::string& sentence : std::exchange(m_untoldTrouble, {})) {
-        m_troubleHandler(sentence);
+    for (const storeTrouble::Notice& notice : std::exchange(m_untoldTrouble, {})) {
+        m_troubleHandler(notice);
     }
 }
 
@@ -152,12 +152,12 @@ void Settings::reportUnwritable() {
     report(m_path, storeTrouble::unwritable(m_path, kContents, m_isInUse));
 }
 
-void Settings::report(const std::string& path, const std::string& sentence) {
-    log::warning("%s: %s", path.c_str(), sentence.c_str());
+void Settings::report(const std::string& path, const storeTrouble::Notice& notice) {
+    log::warning("%s %s", path.c_str(), notice.describe().c_str());
     if (m_troubleHandler) {
-        m_troubleHandler(sentence);
+        m_troubleHandler(notice);
     } else {
-        m_untoldTrouble.push_back(sentence);
+        m_untoldTrouble.push_back(notice);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/storage/SettingsFile.h"
+#include "engine/storage/StoreTrouble.h"
 
 namespace engine {
 
@@ -18,12 +19,12 @@ public:
     void open(const std::string& path);
     /// Flushes, and forgets the values.
     void close();
-    /// Receives a sentence for the player when the store was set aside or cannot be written;
+    /// Receives what the player is to be told when the store was set aside or cannot be written;
     /// trouble from before the call is reported at once.
-    void setTroubleHandler(std::function<void(const std::string&)> handler);
+    void setTroubleHandler(std::function<void(const storeTrouble::Notice&)> handler);
     /// Logs a warning that names the file and tells the player, as of this store's own trouble.
     /// The player's other stores report their trouble through this too.
-    void report(const std::string& path, const std::string& sentence);
+    void report(const std::string& path, const storeTrouble::Notice& notice);
 
     bool getBool(const std::string& key, bool fallback) const;
     int getInt(const std::string& key, int fallback) const;
@@ -57,8 +58,8 @@ private:
     std::set<std::string> m_uncommittedKeys;
     bool m_reportedUnwritable = false;
     bool m_isInUse = false;
-    std::function<void(const std::string&)> m_troubleHandler;
-    std::vector<std::string> m_untoldTrouble;
+    std::function<void(const storeTrouble::Notice&)> m_troubleHandler;
+    std::vector<storeTrouble::Notice> m_untoldTrouble;
 };
 
 Settings& settings();

@@ -35,7 +35,25 @@ std::string fileName(const std::string& path) {
 
 }  // namespace
 
-std::string setAside(const std::string& path, const std::string& contents) {
+std::string Notice::key() const {
+    switch (trouble) {
+        case Trouble::Unreadable: return "store_" + contents + "_unreadable";
+        case Trouble::InUse: return "store_" + contents + "_in_use";
+        case Trouble::Unwritable: break;
+    }
+    return "store_" + contents + "_unwritable";
+}
+
+std::string Notice::describe() const {
+    switch (trouble) {
+        case Trouble::Unreadable: return "could not be read, and was kept as " + file;
+        case Trouble::InUse: return "cannot be saved while another program uses " + file;
+        case Trouble::Unwritable: break;
+    }
+    return "cannot be saved; the disk may be full or write-protected";
+}
+
+std::optional<Notice> setAside(const std::string& path, const std::string& contents) {
     const std::string target = unusedPathBeside(path);
     for (const char* suffix : kFileSuffixes) {
         std::error_code error;
@@ -43,20 +61,15 @@ std::string setAside(const std::string& path, const std::string& contents) {
         if (error) {
             log::warning("%s cannot be set aside: %s", (path + suffix).c_str(),
                          error.message().c_str());
-            return {};
+            return std::nullopt;
         }
     }
-    return format("Your %s could not be read. It was kept as %s.", contents.c_str(),
-                  fileName(target).c_str());
+    return Notice{Trouble::Unreadable, contents, fileName(target)};
 }
 
-std::string unwritable(const std::string& path, const std::string& contents, bool isInUse) {
-    if (isInUse) {
-        return format("Your %s cannot be saved while another program uses %s.", contents.c_str(),
-                      fileName(path).c_str());
-    }
-    return format("Your %s cannot be saved. The disk may be full or write-protected.",
-                  contents.c_str());
+Notice unwritable(const std::string& path, const std::string& contents, bool isInUse) {
+    if (isInUse) return {Trouble::InUse, contents, fileName(path)};
+    return {Trouble::Unwritable, contents, {}};
 }
 
 bool isInUse(int result) {

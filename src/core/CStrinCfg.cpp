@@ -39,3 +39,7 @@ std::string localized(const std::string& key) {
 std::string localized(const std::string& key, int number) {
     return withNumber(localized(key), number);
 }
+
+std::string localized(const std::string& key, const std::string& text) {
+    return withText(localized(key), text);
+}

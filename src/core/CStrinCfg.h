@@ -27,3 +27,5 @@ private:
 std::string localized(const std::string& key);
 /// The same, with a number in place of the text's first "%d".
 std::string localized(const std::string& key, int number);
+/// The same, with a text, such as the name of a file, in place of its first "%s".
+std::string localized(const std::string& key, const std::string& text);

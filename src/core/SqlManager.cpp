@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFile = "LocalData.db";
-constexpr const char* kContents = "event progress";
+constexpr const char* kContents = "event_progress";
 constexpr const char* kTable = "EventRecord";
 
 std::string path() {
@@ -77,8 +77,9 @@ SqlManager::Connection open(const std::string& path) {
 }
 
 void setAside(const std::string& path) {
-    const std::string sentence = storeTrouble::setAside(path, kContents);
-    if (!sentence.empty()) settings().report(path, sentence);
+    if (const auto notice = storeTrouble::setAside(path, kContents)) {
+        settings().report(path, *notice);
+    }
 }
 
 /// One statement with its parameters bound. `label` names it in the log when it fails.

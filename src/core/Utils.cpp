@@ -54,8 +54,12 @@ int String2Int(std::string_view text) {
 }
 
 std::string withNumber(std::string text, int number) {
-    const std::size_t place = text.find("%d");
-    if (place != std::string::npos) text.replace(place, 2, Int2String(number));
+    return withText(std::move(text), Int2String(number), "%d");
+}
+
+std::string withText(std::string text, const std::string& value, std::string_view placeholder) {
+    const std::size_t place = text.find(placeholder);
+    if (place != std::string::npos) text.replace(place, placeholder.size(), value);
     return text;
 }
 

@@ -26,6 +26,9 @@ int String2Int(std::string_view text);
 /// The text with a number in place of its first "%d". Nothing else in it has a meaning, so it is
 /// safe for texts that come from files.
 std::string withNumber(std::string text, int number);
+/// The text with `value` in place of its first placeholder.
+std::string withText(std::string text, const std::string& value,
+                     std::string_view placeholder = "%s");
 /// A count after a signed change: at least 0, and without overflow.
 int changedCount(int count, int change);
 

@@ -49,6 +49,12 @@ bool isClosedByName(const Node& node) {
            dialogs::kClosedByBackKey.end();
 }
 
+/// Whether the back key leaves the cover to the named dialogs and the quit dialog. The star and
+/// badge collection has no close button, and the quit dialog opens over it, in sight.
+bool isLeftToTheList(const Node& cover) {
+    return isClosedByName(cover) || dynamic_cast<const CollectStarsDialog*>(&cover);
+}
+
 void pressBackOn(Node& cover) {
     if (auto* dialog = dynamic_cast<BaseDialog*>(&cover)) return dialog->onClickKeyBack();
     if (auto* screen = dynamic_cast<EventLayer*>(&cover)) screen->onClickKeyBack();
@@ -186,7 +192,7 @@ void MainScene::onClickKeyBack(KeyCode key) {
     if (childNamed(dialogs::kProgress)) return;
     // Whatever lies on top answers for itself, so that nothing opens out of sight beneath it.
     Node* cover = topmostCover(*this);
-    if (cover && !isClosedByName(*cover)) return pressBackOn(*cover);
+    if (cover && !isLeftToTheList(*cover)) return pressBackOn(*cover);
     for (const char* name : dialogs::kClosedByBackKey) {
         if (Node* dialog = childNamed(name)) return dialog->removeFromParent();
     }

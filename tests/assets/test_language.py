@@ -159,6 +159,7 @@ class RightToLeft(unittest.TestCase):
             ("می\u200cرو", "\ufeed\ufead\ufbfd\ufee3"),
             ("ب\u064eت", "\ufe96\u064e\ufe91"),
             ("د %d (ر)!", "!(\ufead) %d \ufea9"),
+            ("د %s.", ".%s \ufea9"),
             ("د Big Tune ۱۲\nر", "۱۲ Big Tune \ufea9\n\ufead"),
         ]:
             with self.subTest(text):
@@ -174,8 +175,9 @@ class BadSources(unittest.TestCase):
             (german, "btn_close =", "btn_shut = Zu\nbtn_close =", "btn_shut is not a key"),
             (german, "btn_close =", "btn_get =", "repeats the key btn_get"),
             (german, "btn_close =", "btn_close", "is not 'key = text'"),
-            (german, "Tag %d", "Tag", '"%d" of dialog_signin_day'),
-            (german, "Tag %d", "Tag %s", '"%d" of dialog_signin_day'),
+            (german, "Tag %d", "Tag", "placeholders of dialog_signin_day"),
+            (german, "Tag %d", "Tag %s", "placeholders of dialog_signin_day"),
+            (german, "als %s", "als %d", "placeholders of store_progress_unreadable"),
             (german, "Schließen", "ปิด", "U+0E1B"),
             (german, "btn_play = Start", "btn_play = Abspielen", "wide at size 27"),
             (german, "more = für", "more = weitere Kacheln für", "title_only and game_"),

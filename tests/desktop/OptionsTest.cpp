@@ -64,7 +64,8 @@ TEST_F(CommandLine, APropertiesFileThatCannotServeGetsOneLineThatSaysWhy) {
         {[&] { std::filesystem::create_symlink("/dev/zero", path); }, "not a regular file"},
         {[&] { folder.write("desktop.properties", "support_contact=" + megabyte); },
          "support_contact is longer than 4096 bytes"},
-        {[&] { folder.write("desktop.properties", megabyte); }, "expected KEY=VALUE"},
+        {[&] { folder.write("desktop.properties", "# Mine\nnotch=301\n"); },
+         "notch must be a number from 0 to 300"},
         {[&] { std::filesystem::resize_file(folder.write("desktop.properties", ""), 1ull << 32); },
          "larger than 16777216 bytes"},
     };
@@ -78,6 +79,22 @@ TEST_F(CommandLine, APropertiesFileThatCannotServeGetsOneLineThatSaysWhy) {
             testing::AllOf(testing::MatchesRegex("velquorandis: " + path + ": [^\n]{1,200}\n"),
                            testing::HasSubstr(says)));
     }
+}
+
+TEST_F(CommandLine, APropertiesFileOfALaterVersionGetsALineForEachLineLeftOutAndServes) {
+    const std::string path = folder.path("desktop.properties");
+    folder.write("desktop.properties", "consent=on\n# Mine\n a_key_of_a_later_version = 7\n" +
+                                           std::string(1 << 20, 'a') + "\r\nnotch=40\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parse({}), std::nullopt);
+    const std::string leftOut = "velquorandis: " + path + ":";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              leftOut + R"(3: the line "a_key_of_a_later_version = 7" is left out: unknown key )" +
+                  R"("a_key_of_a_later_version")" + "\n" + leftOut + "4: the line \"" +
+                  std::string(60, 'a') + R"("... is left out: it has no "=")" + "\n");
+    EXPECT_TRUE(options.isOn("consent"));
+    EXPECT_EQ(options.properties["notch"], "40");
+    EXPECT_FALSE(options.properties.contains("a_key_of_a_later_version"));
 }
 
 TEST_F(CommandLine, TheHelpNamesEveryOptionAsItIsTyped) {

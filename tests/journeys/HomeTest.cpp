@@ -47,6 +47,17 @@ void earnStars(int stars) {
 class Home : public Journey {
 protected:
     static bool isBannerUp() { return SdkTools::getInstance()->isBannerAdVisible(); }
+
+    /// Plays half of the second song, which earns its first star, and takes the way home.
+    void earnAStarAndComeHome() {
+        tap(findAll("Btn_Start")[1]);
+        waitForScene("GameScene");
+        game().autoplay(songs().getSong()->getTilesCount() / 2);
+        waitForScene("GameRewardScene");
+        wait(8);
+        tap("Btn_Home");
+        waitForScene("MainScene");
+    }
 };
 
 TEST_F(Home, ATabIsChosenByATouchThatStaysOnIt) {
@@ -146,13 +157,7 @@ TEST_F(Home, AGameThatReachesALevelIsCollectedAndThenCelebrated) {
     launch([] { earnStars(songs().getNextLevelStars() - 1); });
     launch([this] {
         const int level = songs().getNextLevelStars();
-        tap(findAll("Btn_Start")[1]);
-        waitForScene("GameScene");
-        game().autoplay(songs().getSong()->getTilesCount() / 2);
-        waitForScene("GameRewardScene");
-        wait(8);
-        tap("Btn_Home");
-        waitForScene("MainScene");
+        earnAStarAndComeHome();
 
         EXPECT_TRUE(find("CollectStarsDialog"));
         EXPECT_FALSE(find("levelup"));
@@ -250,6 +255,23 @@ TEST_F(Home, TheBackKeyAnswersForWhatLiesOnTopAndOpensNothingBeneathIt) {
         EXPECT_FALSE(find("LotteryDialog") || find("quit"));
         pressBack();
         EXPECT_TRUE(find("quit"));
+    });
+}
+
+TEST_F(Home, TheBackKeyOverTheStarCollectionOpensTheQuitDialogOverIt) {
+    beReturningPlayer();
+    launch([this] {
+        earnAStarAndComeHome();
+        ASSERT_TRUE(find("CollectStarsDialog"));
+        pressBack();
+        ASSERT_TRUE(find("quit"));
+        const std::vector<Node*> drawn = game().visibleNodes();
+        const auto place = [&](const char* what) { return std::ranges::find(drawn, find(what)); };
+        EXPECT_GT(place("quit"), place("CollectStarsDialog"));
+        pressBack();
+        EXPECT_FALSE(find("quit"));
+        waitUntilGone("CollectStarsDialog");
+        EXPECT_TRUE(showsText(Int2String(songs().getTotalStarsNum()), "HomeTop"));
     });
 }
 

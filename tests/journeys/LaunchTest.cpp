@@ -1,10 +1,14 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <tuple>
 
 #include "core/Codec.h"
 #include "core/SqlManager.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "home/MainScene.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Warnings.h"
@@ -82,27 +86,35 @@ TEST_F(Launch, SetsAnUnreadableEventDatabaseAsideAndTellsThePlayer) {
     editSave([] { EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, 77); });
 }
 
-TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurn) {
+TEST_F(Launch, TellsOfEachStoreThatWasSetAsideInTurnInThePlayersLanguage) {
     const test::HttpServer server;
     options.properties["content_host"] = server.url();
     const long long now = options.now;
     options.properties["remote.EventConfig"] = format("1-1-%lld-%lld", now - 60, now + 3600);
-    for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
-        folder.write(file, std::string(5000, 'x'));
+    const std::tuple<const char*, std::string, std::string> languages[] = {
+        {"en", "Your progress could not be read. It was kept as Settings.db.unreadable-1.",
+         "Your event progress could not be read. It was kept as LocalData.db.unreadable-1."},
+        {"de",
+         "Dein Spielstand konnte nicht gelesen werden. Er wurde als Settings.db.unreadable-1 "
+         "aufbewahrt.",
+         "Dein Event-Fortschritt konnte nicht gelesen werden. Er wurde als "
+         "LocalData.db.unreadable-1 aufbewahrt."}};
+    for (const auto& [locale, settingsStore, eventStore] : languages) {
+        SCOPED_TRACE(locale);
+        options.properties["locale"] = locale;
+        options.dataFolder = folder.path(locale);
+        for (const char* file : {desktop::Host::kStoreFile, "LocalData.db"}) {
+            folder.write(std::string(locale) + "/" + file, std::string(5000, 'x'));
+        }
+        launch([&, settingsStore = settingsStore, eventStore = eventStore] {
+            waitFor(settingsStore);
+            wait(2);
+            EXPECT_TRUE(find(settingsStore));
+            waitFor(eventStore);
+            test::takeWarnings("could not be read");
+            test::takeWarnings("EventRes-1-1");
+        });
     }
-    launch([&] {
-        const std::string settingsStore =
-            "Your progress could not be read. It was kept as "
-            "Settings.db.unreadable-1.";
-        waitFor(settingsStore);
-        wait(2);
-        EXPECT_TRUE(find(settingsStore));
-        waitFor(
-            "Your event progress could not be read. It was kept as "
-            "LocalData.db.unreadable-1.");
-        test::takeWarnings("could not be read");
-        test::takeWarnings("EventRes-1-1");
-    });
 }
 
 TEST_F(Launch, AchievementsAreAnnouncedInTurnOnceTheSongIsOver) {
@@ -153,6 +165,29 @@ TEST_F(Launch, AScriptGetsOneAnswerForEachLine) {
         for (const auto& [line, answer] : exchanges) {
             EXPECT_THAT(drive::runCommand(game(), line), HasSubstr(answer));
         }
+    });
+}
+
+TEST_F(Launch, AnAutoplayThatCannotGoOnAnswersAtOnceWithWhatItPlayedAndWhy) {
+    options.useJava = false;
+    launch([&] {
+        // A wait in vain ends the run, and fails it, rather than holding up the tests.
+        alarm(120);
+        const std::pair<const char*, const char*> exchanges[] = {
+            {"frames 120", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":10,"scene":)"},
+            {"background", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":0,"stopped":"the game is in the background","scene":)"},
+            {"foreground", R"({"scene":"GameScene")"},
+            {"autoplay 10", R"({"played":10,"scene":)"}};
+        for (const auto& [line, answer] : exchanges) {
+            EXPECT_THAT(drive::runCommand(game(), line), HasSubstr(answer)) << line;
+        }
+        alarm(0);
+        director().replaceScene(MainScene::createScene());
+        game().frames(1);
+        EXPECT_THAT(drive::runCommand(game(), "autoplay 1"),
+                    HasSubstr(R"({"played":0,"stopped":"no run","scene":"MainScene")"));
     });
 }
 

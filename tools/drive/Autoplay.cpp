@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "engine/app/Director.h"
@@ -18,21 +19,33 @@ constexpr int kFirstFinger = 100;
 /// How long the notes may take to load.
 constexpr int kLoadingFrames = 600;
 
+// Why an autoplay stopped short.
+constexpr const char* kNoRun = "no run";
+constexpr const char* kNotStarted = "the run has not begun";
+constexpr const char* kRunOver = "the run is over";
+constexpr const char* kSongOver = "the song is over";
+constexpr const char* kInBackground = "the game is in the background";
+
 /// A player who keeps time by touching each tile as it arrives where the start tile stood.
 class Player {
 public:
     Player(Driver& driver, TilesView& board) : m_driver(driver), m_board(&board) {}
 
-    int play(int tiles) {
+    int play(int tiles, std::string& stopped) {
         const int before = m_board->getPlayedTiles();
-        start(tiles > 0);
-        while (isRunning() && m_board->getPlayedTiles() - before < tiles) {
+        const auto played = [&] { return m_board->getPlayedTiles() - before; };
+        if (director().isAnimating()) start(tiles > 0);
+        while (mayGoOn(stopped) && played() < tiles) {
             TileNode* tile = m_board->nextTile();
-            if (!tile && m_board->getIsSongFinished()) break;
+            if (!tile && m_board->getIsSongFinished()) {
+                stopped = kSongOver;
+                break;
+            }
             if (!tile || tile->y() > unit() || !press(*tile)) wait();
         }
-        while (!m_fingers.empty() && m_board->isRunning()) wait();
-        return m_board->getPlayedTiles() - before;
+        while (!m_fingers.empty() && m_board->isRunning() && director().isAnimating()) wait();
+        if (played() >= tiles) stopped.clear();
+        return played();
     }
 
 private:
@@ -44,7 +57,18 @@ private:
 
     static float unit() { return SongDataManager::shared()->getBlockUnitHeight(); }
 
-    bool isRunning() const { return m_board->isRunning() && m_board->getIsGameStarted(); }
+    /// Whether ticks still move the tiles; otherwise says why not.
+    bool mayGoOn(std::string& stopped) const {
+        // In the background ticks do nothing, so a tile would be waited for in vain.
+        if (!director().isAnimating()) {
+            stopped = kInBackground;
+        } else if (!m_board->isRunning()) {
+            stopped = kRunOver;
+        } else if (!m_board->getIsGameStarted()) {
+            stopped = kNotStarted;
+        }
+        return stopped.empty();
+    }
 
     /// The tile that restarts a run after a revive is one of the song's.
     void start(bool maySpendTile) {
@@ -91,8 +115,11 @@ private:
 }  // namespace
 
 int Driver::autoplay(int tiles) {
+    m_autoplayStop.clear();
     const auto* scene = dynamic_cast<GameScene*>(director().runningScene());
-    return scene && scene->board() ? Player(*this, *scene->board()).play(tiles) : 0;
+    if (scene && scene->board()) return Player(*this, *scene->board()).play(tiles, m_autoplayStop);
+    if (tiles > 0) m_autoplayStop = kNoRun;
+    return 0;
 }
 
 }  // namespace drive

@@ -100,6 +100,7 @@ struct Request {
         int tiles = 0;
         if (!read(tiles) || tiles < 0) return false;
         writeNumber(json, "played", driver.autoplay(tiles));
+        if (!driver.autoplayStop().empty()) writeText(json, "stopped", driver.autoplayStop());
         return true;
     }
 

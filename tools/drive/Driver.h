@@ -49,6 +49,8 @@ public:
     void foreground() { m_host->enterForeground(); }
     /// Touches the start tile if one waits, then up to `tiles` tiles; returns how many it played.
     int autoplay(int tiles);
+    /// Why the last `autoplay` played fewer tiles than it was asked for; empty when it did not.
+    const std::string& autoplayStop() const { return m_autoplayStop; }
 
     std::string sceneName() const;
     /// The visible nodes in drawing order, the shell's included.
@@ -74,6 +76,7 @@ private:
     std::vector<Call> m_calls;
     std::vector<std::string> m_openedUrls;
     std::vector<float> m_recording;
+    std::string m_autoplayStop;
     std::unique_ptr<desktop::Host> m_host;
 };
 

@@ -39,7 +39,9 @@ class SettingsTest : public testing::Test {
 protected:
     void open() {
         store.open(path);
-        store.setTroubleHandler([this](const std::string& sentence) { told.push_back(sentence); });
+        store.setTroubleHandler([this](const storeTrouble::Notice& notice) {
+            told.push_back(notice.key() + ": " + notice.describe());
+        });
     }
 
     /// What the next start would find if the process were killed now.
@@ -199,7 +201,7 @@ TEST_F(SettingsTest, AFullDiskAtTheStartLosesNothing) {
 }
 
 TEST_F(SettingsTest, AStoreThatIsInUseIsToldAsThatAndNeitherSetAsideNorWrittenOver) {
-    const std::string inUse = "cannot be saved while another program uses store.db.";
+    const std::string inUse = "cannot be saved while another program uses store.db";
     for (const bool inThisProcess : {true, false}) {
         SCOPED_TRACE(inThisProcess);
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
@@ -222,7 +224,7 @@ TEST_F(SettingsTest, AStoreThatIsInUseIsToldAsThatAndNeitherSetAsideNorWrittenOv
             store.close();
             sameProcess.close();
         }
-        EXPECT_THAT(std::exchange(told, {}), ElementsAre(HasSubstr(inUse)));
+        EXPECT_THAT(std::exchange(told, {}), ElementsAre("store_progress_in_use: " + inUse));
         EXPECT_EQ(storedInt("gems"), 100);
     }
     test::takeWarnings(inUse);

@@ -28,8 +28,9 @@ const EventData kNoRow{.EventBoxState = ""};
 class Database : public test::DataFolderTest {
 protected:
     Database() {
-        settings().setTroubleHandler(
-            [this](const std::string& sentence) { told.push_back(sentence); });
+        settings().setTroubleHandler([this](const storeTrouble::Notice& notice) {
+            told.push_back(notice.key() + ": " + notice.describe());
+        });
     }
 
     /// The bytes of a database that `sql` makes.
@@ -112,7 +113,10 @@ TEST_F(Database, OneThatCannotBeReadIsSetAsideUntouchedAndAFreshOneServes) {
         SqlManager::updateEventRecord({.EventId = 1, .BadgeNum = number});
         EXPECT_EQ(SqlManager::loadEventRecordById(1).BadgeNum, number);
 
-        EXPECT_THAT(std::exchange(told, {}), ElementsAre(HasSubstr(keptAs)));
+        EXPECT_THAT(std::exchange(told, {}),
+                    ElementsAre("store_event_progress_unreadable: could not be read, and was kept "
+                                "as " +
+                                keptAs));
         EXPECT_EQ(test::takeWarnings(keptAs), 1);
         if (bytes == kFolder) {
             EXPECT_EQ(files::read(folder.path(keptAs + "/inside")), "mine");
@@ -151,7 +155,8 @@ TEST_F(Database, OneOutOfReachIsLeftAloneAndItsFailedWriteToldOnce) {
         SqlManager::updateEventRecord({.EventId = 1, .BadgeNum = 31});
     }
     EXPECT_THAT(std::exchange(told, {}),
-                ElementsAre(HasSubstr("cannot be saved while another program uses LocalData.db")));
+                ElementsAre("store_event_progress_in_use: cannot be saved while another program "
+                            "uses LocalData.db"));
     EXPECT_EQ(test::takeWarnings("another program"), 1);
     EXPECT_GT(test::takeWarnings("database is locked"), 0);
     EXPECT_TRUE(files::read(kFile) == sound);

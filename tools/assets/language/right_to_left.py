@@ -7,7 +7,7 @@ import unicodedata
 NON_JOINER = "\u200c"
 LETTER = f"[\u0600-\u06ef\u06fa-\u06ff\ufb50-\ufdff\ufe70-\ufeff{NON_JOINER}]"
 RUN = re.compile(f"{LETTER}(?:(?:{LETTER}| )*{LETTER})?")
-LEFT_TO_RIGHT = re.compile(r"(?:%d|[0-9A-Za-z\u06f0-\u06f9])+(?:[ .][0-9A-Za-z]+)*")
+LEFT_TO_RIGHT = re.compile(r"(?:%[ds]|[0-9A-Za-z\u06f0-\u06f9])+(?:[ .][0-9A-Za-z]+)*")
 PIECE = re.compile(f"{RUN.pattern}|{LEFT_TO_RIGHT.pattern}|.")
 JOINING_UNIT = re.compile("\u0644[\u0622\u0623\u0625\u0627]|.", re.DOTALL)
 MIRRORED = str.maketrans("()«»", ")(»«")

@@ -49,7 +49,7 @@ def _require_match(file, table, english):
         if key not in english:
             raise AssetError(file, f"{key} is not a key of the English table")
         if FORMAT.findall(text) != FORMAT.findall(english[key]):
-            raise AssetError(file, f'the "%d" of {key} differs from the English text\'s')
+            raise AssetError(file, f'the placeholders of {key} differ from the English text\'s')
 
 
 def _swap_rows(table, places):
