@@ -1,5 +1,6 @@
 """The order of the source folders, held on a small tree."""
 
+import re
 import sys
 import tempfile
 import unittest
@@ -10,35 +11,78 @@ sys.path.insert(0, str(PROJECT / "tools/lint"))
 
 import include_order
 
+# The tree that every case adds one file to: the include folders as the CMake files give them, and
+# headers at their real places.
+TREE = {
+    "CMakeLists.txt": "add_subdirectory(src)\n",
+    "engine/CMakeLists.txt": "target_include_directories(engine PUBLIC ${PROJECT_SOURCE_DIR})\n",
+    "src/CMakeLists.txt": (
+        "target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})\n"
+    ),
+    "bench/Figures.h": "",
+    "desktop/Host.h": "",
+    "engine/app/Scheduler.h": "",
+    "engine/audio/Pcm.h": "",
+    "engine/scene/Node.h": "",
+    "src/core/Audio.h": "",
+    "src/core/GameData.h": "",
+    "src/event/X.h": "",
+    "src/game/Rewards.h": "",
+    "src/song/SongData.h": "",
+    "tests/support/TemporaryFolder.h": "",
+    "tools/drive/Driver.h": "",
+}
+
 
 class IncludeOrderTest(unittest.TestCase):
-    def faults(self, files):
+    def faults(self, name, line):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
-            for name, include in {**files, "desktop/Host.h": None, "event/X.h": None}.items():
-                path = root / ("src/" + name if name.startswith("event") else name)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(f'#include "{include}"\n' if include else "")
+            for path, text in {**TREE, name: line + "\n"}.items():
+                (root / path).parent.mkdir(parents=True, exist_ok=True)
+                (root / path).write_text(text)
             return list(include_order.faults(root))
 
-    def test_a_header_includes_only_its_own_folder_and_those_below(self):
+    def test_every_include_is_followed_to_its_file_and_held_to_the_order(self):
         cases = [
-            ("src/core/EventData.h", "event/X.h", "a header of core may not include one of event"),
-            ("src/core/EventData.cpp", "event/X.h", None),
-            ("src/game/Tile.h", "song/SongData.h", None),
-            ("src/challenge/Day.h", "src/game/Rewards.h", None),
-            ("src/song/Song.h", "src/game/Rewards.h", "a header of song may not include one of game"),
-            # No code, header or not, reaches up out of its top folder.
-            ("engine/scene/Node.cpp", "core/GameData.h", "engine may not depend on src"),
-            ("engine/scene/Node.h", "engine/app/Scheduler.h", None),
-            ("src/home/Tab.cpp", "desktop/Host.h", "src may not depend on desktop"),
-            ("src/home/Tab.cpp", "engine/scene/Node.h", None),
+            # Inside src, a header includes only its own folder and those below.
+            ("src/core/EventData.h", '#include "event/X.h"', "a header of core may not include one of event"),
+            ("src/core/EventData.cpp", '#include "event/X.h"', None),
+            ("src/game/Tile.h", '#include "song/SongData.h"', None),
+            ("src/challenge/Day.h", '#include "src/game/Rewards.h"', None),
+            ("src/song/Song.h", '#include "src/game/Rewards.h"', "a header of song may not include one of game"),
+            ("src/song/Song.h", "#include <game/Rewards.h>", "a header of song may not include one of game"),
+            ("src/core/Event.h", '#include "../event/X.h"', "a header of core may not include one of event"),
+            ("src/core/Sound.h", '#include "Audio.h"', None),
+            # No code, header or not, reaches up out of its top folder, however it is spelt.
+            ("engine/scene/Node.cpp", '#include "core/GameData.h"', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "#include <src/core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", '#include "../../src/core/Audio.h"', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "#  include <core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", '#include "Pcm.h"', None),
+            ("engine/scene/Node.h", '#include "engine/app/Scheduler.h"', None),
+            ("src/home/Tab.cpp", '#include "desktop/Host.h"', "src may not depend on desktop"),
+            ("src/home/Tab.cpp", "#include <tools/drive/Driver.h>", "src may not depend on tools"),
+            ("src/home/Tab.cpp", '#include "engine/scene/Node.h"', None),
+            ("desktop/Host.cpp", '#include "tools/drive/Driver.h"', "desktop may not depend on tools"),
+            ("desktop/Host.cpp", '#include "../bench/Figures.h"', "desktop may not depend on bench"),
+            ("desktop/Host.cpp", '#include "core/Audio.h"', None),
+            ("tools/drive/Driver.cpp", '#include "desktop/Host.h"', None),
+            ("tools/drive/Driver.cpp", '#include "bench/Figures.h"', "tools may not depend on bench"),
+            ("bench/main.cpp", '#include "tools/drive/Driver.h"', None),
+            ("bench/main.cpp", '#include "tests/support/TemporaryFolder.h"', None),
+            # What reaches no file of ours is a library's.
+            ("engine/render/GLView.cpp", "#include <SDL.h>", None),
         ]
-        for name, include, fault in cases:
-            with self.subTest(name=name, include=include):
-                found = self.faults({name: include})
+        for name, line, fault in cases:
+            with self.subTest(name=name, line=line):
+                include = re.search(r'["<]([^">]+)', line)[1]
                 expected = [f"{name} includes {include}: {fault}"] if fault else []
-                self.assertEqual(found, expected)
+                self.assertEqual(self.faults(name, line), expected)
+
+    def test_the_include_folders_are_those_of_the_projects_cmake_files(self):
+        folders = include_order.include_folders(PROJECT)
+        self.assertEqual(folders, [PROJECT, PROJECT / "src"])
 
 
 if __name__ == "__main__":

@@ -1,42 +1,92 @@
 """Holds the order of the source folders, so that their headers never form a cycle.
 
-Dependencies point one way: desktop, tools and bench on src, src on engine. Inside src, a header
-includes no header of a folder above its own; a .cpp may, where a lower folder must call a higher
-one. Run it from the project's root, or name the root; it prints one line a fault and exits 1 if
-there is any.
+Dependencies point one way: bench on tools, tools on desktop, desktop on src, src on engine. Inside
+src, a header includes no header of a folder above its own; a .cpp may, where a lower folder must
+call a higher one. Every include, quoted or in angle brackets, is followed to the file that the
+compiler would read: a quoted one from the including file's folder first, then from the include
+folders that the CMake files give; one in angle brackets from those folders alone. An include that
+reaches no file of the project is a library's. Run it from the project's root, or name the root; it
+prints one line a fault and exits 1 if there is any.
 """
 
+import os
 import re
 import sys
 from pathlib import Path
 
 # The folders of src, lowest first.
 SRC_ORDER = ["core", "base", "platform", "song", "game", "home", "challenge", "event", "app"]
-# What the code of each top folder may include, besides itself.
-MAY_INCLUDE = {"engine": set(), "src": {"engine"}}
+# What the code of each top folder may include, besides itself. The benchmark borrows the tests'
+# temporary folder.
+MAY_INCLUDE = {
+    "engine": set(),
+    "src": {"engine"},
+    "desktop": {"engine", "src"},
+    "tools": {"engine", "src", "desktop"},
+    "bench": {"engine", "src", "desktop", "tools", "tests"},
+}
 SOURCES = (".h", ".cpp")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
+INCLUDE_DIRECTORIES = re.compile(r"\btarget_include_directories\s*\(([^)]*)\)")
+CMAKE_WORDS = {"SYSTEM", "AFTER", "BEFORE", "INTERFACE", "PUBLIC", "PRIVATE"}
 
 
-def folder_of(include):
-    """The top folder, and for src the folder in it, that an include names: ("src", "core")."""
-    first = include.split("/")[0]
-    if first in SRC_ORDER:
-        return "src", first
-    if first == "src":
-        return folder_of(include.split("/", 1)[1])
-    return first, None
+def cmake_files(root):
+    """The project's CMake files, outside the build folders."""
+    for folder, subfolders, files in os.walk(root):
+        if Path(folder) == root:
+            subfolders[:] = [name for name in subfolders if name != "build" and name[0] != "."]
+        subfolders.sort()
+        for name in sorted(files):
+            if name == "CMakeLists.txt" or name.endswith(".cmake"):
+                yield Path(folder, name)
 
 
-def faults_of(path, root):
+def include_folders(root):
+    """The project's folders that any target searches, in the order that the CMake files give them.
+
+    Every target is taken to search them all: that finds every file that one of them could reach.
+    """
+    folders = []
+    for cmake in cmake_files(root):
+        for arguments in INCLUDE_DIRECTORIES.findall(cmake.read_text(errors="replace")):
+            for word in arguments.split()[1:]:
+                word = word.replace("${PROJECT_SOURCE_DIR}", str(root))
+                word = word.replace("${CMAKE_CURRENT_SOURCE_DIR}", str(cmake.parent))
+                if word in CMAKE_WORDS or "$" in word:
+                    continue
+                folder = Path(os.path.normpath(cmake.parent / word))
+                if folder.is_relative_to(root) and folder not in folders:
+                    folders.append(folder)
+    return folders
+
+
+def resolve(include, quoted, path, folders):
+    """The file that the compiler reads for an include in `path`, or None."""
+    for folder in ([path.parent] if quoted else []) + folders:
+        candidate = os.path.join(folder, include)
+        if os.path.isfile(candidate):
+            return Path(os.path.realpath(candidate))
+    return None
+
+
+def place_of(path, root):
+    """The top folder of a file of the project, and for src the folder in it: ("src", "core")."""
+    parts = path.relative_to(root).parts
+    return parts[0], parts[1] if parts[0] == "src" and len(parts) > 2 else None
+
+
+def faults_of(path, root, folders):
     relative = path.relative_to(root)
-    top = relative.parts[0]
-    own = relative.parts[1] if top == "src" and len(relative.parts) > 2 else None
-    for include in INCLUDE.findall(path.read_text(errors="replace")):
-        their_top, theirs = folder_of(include)
+    top, own = place_of(path, root)
+    for quoted, angled in INCLUDE.findall(path.read_text(errors="replace")):
+        include = quoted or angled
+        target = resolve(include, bool(quoted), path, folders)
+        if target is None or not target.is_relative_to(root):
+            continue
+        their_top, theirs = place_of(target, root)
         if their_top != top and their_top not in MAY_INCLUDE[top]:
-            if (root / include).exists() or theirs:
-                yield f"{relative} includes {include}: {top} may not depend on {their_top}"
+            yield f"{relative} includes {include}: {top} may not depend on {their_top}"
         elif (
             path.suffix == ".h"
             and own in SRC_ORDER
@@ -47,15 +97,16 @@ def faults_of(path, root):
 
 
 def faults(root):
+    root = Path(os.path.realpath(root))
+    folders = include_folders(root)
     for top in MAY_INCLUDE:
         for path in sorted((root / top).rglob("*")):
-            if path.suffix in SOURCES:
-                yield from faults_of(path, root)
+            if path.suffix in SOURCES and path.is_file():
+                yield from faults_of(path, root, folders)
 
 
 def main(arguments):
-    root = Path(arguments[0] if arguments else ".").resolve()
-    found = list(faults(root))
+    found = list(faults(Path(arguments[0] if arguments else ".")))
     for fault in found:
         print(fault)
     return 1 if found else 0
