@@ -189,7 +189,8 @@ void SongDataManager::saveRecord(const SongData* song) {
 }
 
 // A song's stars are those of its best tiles, and every start counts them again. A run that may
-// not raise the level still adds its stars as a start would, so the total is the same after one.
+// not raise the level still adds its stars as a start would, and stars that a challenge won on a
+// song that the new total opens count too, so the total is the same after a start.
 bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool raisesLevel) {
     SongData* song = findSong(id);
     if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
@@ -199,7 +200,7 @@ bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool raisesLe
     song->setBestTiles(std::max(tiles, song->getBestTiles()));
     song->setBestScore(std::max(score, song->getBestScore()));
     saveRecord(song);
-    if (!raisesLevel) countTotalStars();
+    countTotalStars();
     return levelRose;
 }
 

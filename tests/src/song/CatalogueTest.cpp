@@ -108,6 +108,14 @@ TEST_F(Catalogue, KeepsBetterRunsAndRaisesTheLevelOneStepAtATime) {
     EXPECT_EQ(songs.getNextLevelStars(), 4);
 }
 
+TEST_F(Catalogue, CountsAChallengesStarsOnASongThatTheTotalOpens) {
+    auto& songs = open({{}, {Stars, 3}});
+    EXPECT_FALSE(songs.saveBestRecord(2, 30, 30, false));
+    EXPECT_EQ(songs.getTotalStarsNum(), 0) << "the song is locked";
+    EXPECT_TRUE(songs.saveBestRecord(1, 30, 30, true));
+    EXPECT_EQ(songs.getTotalStarsNum(), 3 + 3) << "as the next start counts them";
+}
+
 TEST_F(Catalogue, RefusesASongWhoseFileIsDamaged) {
     folder.write("tiles/1.bin", test::tileFile({{100}, {200}}));
     folder.write("tiles/2.bin", "damaged");
