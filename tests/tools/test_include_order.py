@@ -69,6 +69,7 @@ class IncludeOrderTest(unittest.TestCase):
             ("engine/audio/Mixer.cpp", "#define SOUND <src/core/Audio.h>\n#include SOUND", "engine may not depend on src"),
             ("engine/audio/Mixer.cpp", '#include <src//core/Audio.h>', "engine may not depend on src"),
             ("engine/audio/Mixer.cpp", 'auto s = "/*";\n#include <src/core/Audio.h>\n// */', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", 'q = \'"\', s = "/*";\n#include <src/core/Audio.h>\n// */', "engine may not depend on src"),
             ("engine/audio/Mixer.cpp", "// #include <src/core/Audio.h>", None),
             ("engine/audio/Mixer.cpp", "/*\n#include <src/core/Audio.h>\n*/", None),
             ("engine/text/Typeface.cpp", "#include FT_FREETYPE_H", None),

@@ -33,9 +33,11 @@ DIRECTIVE = r"^[ \t]*(?:#|%:)[ \t]*"
 INCLUDE = re.compile(DIRECTIVE + r'include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>|(\w+))', re.MULTILINE)
 DEFINE = re.compile(DIRECTIVE + r'define[ \t]+(\w+)[ \t]+("[^"\n]+"|<[^>\n]+>)[ \t]*$', re.MULTILINE)
 # What the compiler drops before it reads a directive: a comment, or a backslash that ends a line. A
-# string, and the file that an include names in angle brackets, are kept whole.
+# string, a character, and the file that an include names in angle brackets, are kept whole.
 WORDS = re.compile(
-    r'R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\binclude[ \t]*<[^>\n]*>|(//[^\n]*|/\*.*?\*/)', re.DOTALL
+    r'R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|(?<!\w)\'(?:\\.|[^\'\\\n])*\'|\binclude[ \t]*<[^>\n]*>'
+    r"|(//[^\n]*|/\*.*?\*/)",
+    re.DOTALL,
 )
 INCLUDE_DIRECTORIES = re.compile(r"\btarget_include_directories\s*\(([^)]*)\)")
 CMAKE_WORDS = {"SYSTEM", "AFTER", "BEFORE", "INTERFACE", "PUBLIC", "PRIVATE"}
