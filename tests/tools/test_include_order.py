@@ -60,6 +60,19 @@ class IncludeOrderTest(unittest.TestCase):
             ("engine/audio/Mixer.cpp", '#include "../../src/core/Audio.h"', "engine may not depend on src"),
             ("engine/audio/Mixer.cpp", "#  include <core/Audio.h>", "engine may not depend on src"),
             ("engine/audio/Mixer.cpp", '#include "Pcm.h"', None),
+            # Read as the compiler reads it: lines joined where they end in a backslash, comments
+            # taken out, the other spelling of #, and a name that a macro of ours stands for.
+            ("engine/audio/Mixer.cpp", "#include \\\n<src/core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "#/**/include <src/core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "/* a\nb */ #include <src/core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "%:include <src/core/Audio.h>", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "#define SOUND <src/core/Audio.h>\n#include SOUND", "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", '#include <src//core/Audio.h>', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", 'auto s = "/*";\n#include <src/core/Audio.h>\n// */', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", 'q = \'"\', s = "/*";\n#include <src/core/Audio.h>\n// */', "engine may not depend on src"),
+            ("engine/audio/Mixer.cpp", "// #include <src/core/Audio.h>", None),
+            ("engine/audio/Mixer.cpp", "/*\n#include <src/core/Audio.h>\n*/", None),
+            ("engine/text/Typeface.cpp", "#include FT_FREETYPE_H", None),
             ("engine/scene/Node.h", '#include "engine/app/Scheduler.h"', None),
             ("src/home/Tab.cpp", '#include "desktop/Host.h"', "src may not depend on desktop"),
             ("src/home/Tab.cpp", "#include <tools/drive/Driver.h>", "src may not depend on tools"),
@@ -76,7 +89,7 @@ class IncludeOrderTest(unittest.TestCase):
         ]
         for name, line, fault in cases:
             with self.subTest(name=name, line=line):
-                include = re.search(r'["<]([^">]+)', line)[1]
+                include = re.findall(r'["<]([^"<>\s]+\.h)[">]', line)[0] if fault else None
                 expected = [f"{name} includes {include}: {fault}"] if fault else []
                 self.assertEqual(self.faults(name, line), expected)
 

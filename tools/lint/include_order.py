@@ -4,7 +4,9 @@ Dependencies point one way: bench on tools, tools on desktop, desktop on src, sr
 src, a header includes no header of a folder above its own; a .cpp may, where a lower folder must
 call a higher one. Every include, quoted or in angle brackets, is followed to the file that the
 compiler would read: a quoted one from the including file's folder first, then from the include
-folders that the CMake files give; one in angle brackets from those folders alone. An include that
+folders that the CMake files give; one in angle brackets from those folders alone. The sources are
+read as the preprocessor reads them, without comments and with lines that end in a backslash joined,
+and an include through a macro that one of our files defines is followed too. An include that
 reaches no file of the project is a library's. Run it from the project's root, or name the root; it
 prints one line a fault and exits 1 if there is any.
 """
@@ -26,7 +28,17 @@ MAY_INCLUDE = {
     "bench": {"engine", "src", "desktop", "tools", "tests"},
 }
 SOURCES = (".h", ".cpp")
-INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
+# A directive's "#" may also be spelt "%:"; an include may name its file through a macro.
+DIRECTIVE = r"^[ \t]*(?:#|%:)[ \t]*"
+INCLUDE = re.compile(DIRECTIVE + r'include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>|(\w+))', re.MULTILINE)
+DEFINE = re.compile(DIRECTIVE + r'define[ \t]+(\w+)[ \t]+("[^"\n]+"|<[^>\n]+>)[ \t]*$', re.MULTILINE)
+# What the compiler drops before it reads a directive: a comment, or a backslash that ends a line. A
+# string, a character, and the file that an include names in angle brackets, are kept whole.
+WORDS = re.compile(
+    r'R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|(?<!\w)\'(?:\\.|[^\'\\\n])*\'|\binclude[ \t]*<[^>\n]*>'
+    r"|(//[^\n]*|/\*.*?\*/)",
+    re.DOTALL,
+)
 INCLUDE_DIRECTORIES = re.compile(r"\btarget_include_directories\s*\(([^)]*)\)")
 CMAKE_WORDS = {"SYSTEM", "AFTER", "BEFORE", "INTERFACE", "PUBLIC", "PRIVATE"}
 
@@ -70,18 +82,30 @@ def resolve(include, quoted, path, folders):
     return None
 
 
+def code_of(path):
+    """The text of a source as the compiler's preprocessor reads it."""
+    text = re.sub(r"\\\r?\n", "", path.read_text(errors="replace"))
+    return WORDS.sub(lambda word: " " if word[2] else word[0], text)
+
+
+def macros_of(codes):
+    """The file names that the project's macros stand for: {"NAME": ("src/core/Audio.h", False)}."""
+    return {name: (value[1:-1], value[0] == '"') for code in codes for name, value in DEFINE.findall(code)}
+
+
 def place_of(path, root):
     """The top folder of a file of the project, and for src the folder in it: ("src", "core")."""
     parts = path.relative_to(root).parts
     return parts[0], parts[1] if parts[0] == "src" and len(parts) > 2 else None
 
 
-def faults_of(path, root, folders):
+def faults_of(path, code, root, folders, macros):
     relative = path.relative_to(root)
     top, own = place_of(path, root)
-    for quoted, angled in INCLUDE.findall(path.read_text(errors="replace")):
-        include = quoted or angled
-        target = resolve(include, bool(quoted), path, folders)
+    for quoted, angled, macro in INCLUDE.findall(code):
+        # A macro that none of our files defines is a library's.
+        include, is_quoted = macros.get(macro, ("", False)) if macro else (quoted or angled, bool(quoted))
+        target = resolve(include, is_quoted, path, folders) if include else None
         if target is None or not target.is_relative_to(root):
             continue
         their_top, theirs = place_of(target, root)
@@ -99,10 +123,16 @@ def faults_of(path, root, folders):
 def faults(root):
     root = Path(os.path.realpath(root))
     folders = include_folders(root)
-    for top in MAY_INCLUDE:
-        for path in sorted((root / top).rglob("*")):
-            if path.suffix in SOURCES and path.is_file():
-                yield from faults_of(path, root, folders)
+    codes = {
+        path: code_of(path)
+        for top in [*MAY_INCLUDE, "tests"]
+        for path in sorted((root / top).rglob("*"))
+        if path.suffix in SOURCES and path.is_file()
+    }
+    macros = macros_of(codes.values())
+    for path, code in codes.items():
+        if place_of(path, root)[0] in MAY_INCLUDE:
+            yield from faults_of(path, code, root, folders, macros)
 
 
 def main(arguments):
