@@ -12,6 +12,7 @@
 #include "game/TilesView.h"
 #include "tests/stress/Screens.h"
 #include "tests/stress/Stress.h"
+#include "tools/drive/Driver.h"
 
 using namespace engine;
 
@@ -103,7 +104,11 @@ void Monkey::chaseTiles(int ticks) {
 
 void Monkey::press(int finger, Vec2 point) {
     lift(finger);
-    if (isShowing("QuitGameDialog")) return pressBack();
+    // A touch on the quit dialog might end the game, so back answers it; beneath another dialog,
+    // which swallows every touch, it is out of reach.
+    if (const Node* top = topDialog(); top && drive::className(*top) == "QuitGameDialog") {
+        return pressBack();
+    }
     m_fingers[finger] = point;
     input().touchDown(finger, point);
     afterStep();
