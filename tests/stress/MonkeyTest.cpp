@@ -9,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/ImageView.h"
 #include "home/MainScene.h"
 #include "song/ThemeManager.h"
 #include "tests/stress/Screens.h"
@@ -57,8 +58,11 @@ struct Visit {
     std::size_t experience = 0;
 };
 
+/// The objects that a tree holds: its nodes, their listeners, and the picture that a view such as
+/// a button draws itself, outside its children.
 std::size_t objectsIn(const Node& node) {
-    std::size_t count = 1 + node.listeners().size();
+    const auto* view = dynamic_cast<const ImageView*>(&node);
+    std::size_t count = 1 + node.listeners().size() + (view && !view->shownImage().empty() ? 1 : 0);
     for (const Node* child : node.children()) count += objectsIn(*child);
     return count;
 }
