@@ -162,7 +162,7 @@ TEST_F(Languages, AStringTableThatCannotBeReadIsNamedOnceAndTheGameGoesOn) {
     options.properties["locale"] = "de";
     const std::string table = "db/language/german.xml";
     // Empty where there is no file.
-    for (const char* content : {"", "<string><item key=\"game_start\" value=\"x\"/>"}) {
+    for (const char* content : {"", R"(<string><item key="game_start" value="x"/>)"}) {
         SCOPED_TRACE(testing::PrintToString(content));
         *content ? void(folder.write("assets/" + table, content))
                  : void(fs::remove(folder.path("assets/" + table)));
