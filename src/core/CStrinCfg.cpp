@@ -4,6 +4,7 @@
 
 #include "core/ShapingEngine.h"
 #include "core/Utils.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -21,15 +22,25 @@ const char* CStrinCfg::getMultiString(const char* key) const {
 void CStrinCfg::loadString(bool shape) {
     const std::optional<std::string> xml = files::read(m_file);
     tinyxml2::XMLDocument document;
-    if (!xml || document.Parse(xml->data(), xml->size()) != tinyxml2::XML_SUCCESS) return;
-    const auto* root = document.FirstChildElement("string");
-    if (!root) return;
+    const bool parses = xml && document.Parse(xml->data(), xml->size()) == tinyxml2::XML_SUCCESS;
+    const auto* root = parses ? document.FirstChildElement("string") : nullptr;
+    if (!root) return reportUnreadable();
     for (const auto* item = root->FirstChildElement("item"); item;
          item = item->NextSiblingElement("item")) {
         const char* key = item->Attribute("key");
         const char* value = item->Attribute("value");
         if (key && value) m_texts[key] = shape ? ShapingEngine::render(value, false) : value;
     }
+}
+
+// The texts go on as they were, and those that no table has show their keys. A table is named once,
+// however often its language is chosen again.
+void CStrinCfg::reportUnreadable() {
+    if (!m_reported.insert(m_file).second) return;
+    log::warning(
+        "[Language] The string table %s is missing or damaged; its texts are left as they "
+        "were",
+        m_file.c_str());
 }
 
 std::string localized(const std::string& key) {

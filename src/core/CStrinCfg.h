@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 /// The string table: every text that the player reads, by key. It is never cleared, so a key that
@@ -18,8 +19,10 @@ public:
 
 private:
     CStrinCfg() = default;
+    void reportUnreadable();
 
     std::string m_file;
+    std::set<std::string> m_reported;
     std::map<std::string, std::string, std::less<>> m_texts;
 };
 

@@ -98,12 +98,20 @@ void EventLayer::loadLayout() {
     if (data->getCurEventData().resState == PackageState::Ready) {
         files::addSearchPath(data->getEventResPath());
         m_packagePictures = EventPackage::screenPictures(data->getEventResPath());
+        keepPackageSheets();
         m_rootNode = UITools::getUIRootNode(kPackageLayout);
         showPackageBackground(UITools::initImageView(m_rootNode, "Img_Bg"),
                               data->getEventResPath() + "event_bg.png");
     }
     if (!m_rootNode) m_rootNode = UITools::getUIRootNode(kBuiltInLayout);
     addChild(m_rootNode);
+}
+
+// A screen that went during this tick has asked for its sheets to be unloaded at the next; the
+// layout loads them past the handler, which would not know that they are wanted again.
+void EventLayer::keepPackageSheets() const {
+    ResourceHandler* resources = ResourceHandler::getInstance();
+    for (const auto& [sheet, picture] : m_packagePictures.sheets) resources->toloadPlist(sheet);
 }
 
 void EventLayer::initHeader() {

@@ -24,6 +24,7 @@ protected:
 
 private:
     void loadLayout();
+    void keepPackageSheets() const;
     void initHeader();
     void lowerBelowNotch();
     void updateProgress();

@@ -270,7 +270,12 @@ void GameScene::saveRecord(int stars) {
     const int addedStars = stars - m_songRecord->getStarCount();
     const bool isLevelUp = SongDataManager::shared()->saveBestRecord(m_songRecord->getID(), m_tiles,
                                                                      m_score, !isChallenge());
-    if (isChallenge() || addedStars <= 0) return;
+    // A challenge's stars fly nowhere, but the songs that they open are shown on the way home.
+    if (isChallenge()) {
+        if (isLevelUp) HomeTopManager::getInstance()->setIsStarsLevelUp(true);
+        return;
+    }
+    if (addedStars <= 0) return;
     HomeTopManager::getInstance()->setIsStarsLevelUp(isLevelUp);
     HomeTopManager::getInstance()->setStarsAddGamePlayed(addedStars);
     if (isLevelUp) AchieveManager::getInstance()->unlockAchievement(AchieveManager::kUnlockSong);

@@ -29,6 +29,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kBackground = ResourceHandler::kHomeBackground;
+constexpr const char* kShowLevelUp = "showLevelUp";
 
 /// The dialog or screen that lies over all others, if one is open.
 Node* topmostCover(const Node& scene) {
@@ -152,25 +153,37 @@ void MainScene::updateLayersView() {
     }
 }
 
+// A challenge brings no stars to collect, but may have opened songs.
 void MainScene::collectLastGame(Vec2 badgeTarget) {
     const int stars = HomeTopManager::getInstance()->getStarsAddGamePlayed();
-    if (stars < 1 && GameData::getInstance()->getGameBadgeNum() < 1) return;
+    if (stars < 1 && GameData::getInstance()->getGameBadgeNum() < 1) {
+        if (HomeTopManager::getInstance()->getIsStarsLevelUp()) onStarsCollected();
+        return;
+    }
     CollectStarsDialog* dialog = CollectStarsDialog::create(stars, badgeTarget);
-    dialog->setFinishCallback([](Object*) { onStarsCollected(); });
+    dialog->setFinishCallback([this](Object*) { onStarsCollected(); });
     addChild(dialog, zorder::kSceneDialog);
 }
 
 void MainScene::onStarsCollected() {
     HomeTopManager* top = HomeTopManager::getInstance();
     const SongDataManager* songs = SongDataManager::shared();
-    if (top->getIsStarsLevelUp()) {
-        showDialog(UnlockSongsDialog::create(songs->getCurLevelStars()), dialogs::kLevelUp,
-                   zorder::kSceneDialog);
-    }
+    if (top->getIsStarsLevelUp()) showLevelUp();
     top->setStarsAddGamePlayed(0);
     top->setIsStarsLevelUp(false);
     top->setStarsCount(songs->getTotalStarsNum());
     notifications().post(msg::kUpdateStars);
+}
+
+// A player who asked to quit is answered first: the new songs wait until the quit dialog is closed.
+void MainScene::showLevelUp() {
+    if (!childNamed(dialogs::kQuit)) {
+        unschedule(kShowLevelUp);
+        const int level = SongDataManager::shared()->getCurLevelStars();
+        return showDialog(UnlockSongsDialog::create(level), dialogs::kLevelUp,
+                          zorder::kSceneDialog);
+    }
+    scheduleEachTick(kShowLevelUp, [this](float) { showLevelUp(); });
 }
 
 void MainScene::onSignIn() {

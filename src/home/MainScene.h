@@ -36,7 +36,8 @@ private:
 
     void onSignIn();
     static void onSignInConfirmCallback(BaseDialog* dialog);
-    static void onStarsCollected();
+    void onStarsCollected();
+    void showLevelUp();
 
     std::array<engine::Node*, HomeTab::kTabCount> m_layers{};
 };

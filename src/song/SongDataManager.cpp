@@ -188,29 +188,36 @@ void SongDataManager::saveRecord(const SongData* song) {
                                  song->getBestScore(), song->getIsLiked()));
 }
 
-// A song's stars are those of its best tiles, and every start counts them again. A run that may
-// not raise the level still adds its stars as a start would, and stars that a challenge won on a
-// song that the new total opens count too, so the total is the same after a start.
-bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool raisesLevel) {
+// A song's stars are those of its best tiles, and every start counts them again. A run that does
+// not step the level still adds its stars as a start would, and stars that a challenge won on a
+// song that the new total opens count too, so the total and the level are the same after a start.
+bool SongDataManager::saveBestRecord(int id, int tiles, int score, bool stepsLevel) {
     SongData* song = findSong(id);
     if (!song || (song->getBestTiles() >= tiles && song->getBestScore() >= score)) return false;
 
+    const int levelBefore = m_curStarsLevelIndex;
     const int newStars = song->getStarCountByTiles(tiles) - song->getStarCount();
-    const bool levelRose = raisesLevel && newStars > 0 && addStars(newStars);
+    if (stepsLevel && newStars > 0) addStars(newStars);
     song->setBestTiles(std::max(tiles, song->getBestTiles()));
     song->setBestScore(std::max(score, song->getBestScore()));
     saveRecord(song);
     countTotalStars();
-    return levelRose;
+    if (!stepsLevel) followStarsLevel();
+    return m_curStarsLevelIndex > levelBefore;
 }
 
 // The level rises by one at the most, so that each level is celebrated.
-bool SongDataManager::addStars(int stars) {
+void SongDataManager::addStars(int stars) {
     m_totalStarsNum += stars;
     const bool hasNextLevel = m_curStarsLevelIndex + 1 < std::ssize(m_starLevels);
-    if (!hasNextLevel || m_totalStarsNum < getNextLevelStars()) return false;
-    ++m_curStarsLevelIndex;
-    return true;
+    if (hasNextLevel && m_totalStarsNum >= getNextLevelStars()) ++m_curStarsLevelIndex;
+}
+
+// The last level that the total reaches, as a start reads it; it never falls.
+void SongDataManager::followStarsLevel() {
+    const auto reached = std::ranges::upper_bound(m_starLevels, m_totalStarsNum);
+    const int index = static_cast<int>(std::distance(m_starLevels.begin(), reached)) - 1;
+    m_curStarsLevelIndex = std::max(m_curStarsLevelIndex, index);
 }
 
 void SongDataManager::saveIsLocked(int id, bool locked) {
@@ -219,7 +226,10 @@ void SongDataManager::saveIsLocked(int id, bool locked) {
     song->setIsLockedInDB(locked);
     saveRecord(song);
     // A challenge may have won the song stars while it was locked; a start counts them once open.
-    if (!locked) countTotalStars();
+    if (!locked) {
+        countTotalStars();
+        followStarsLevel();
+    }
     if (!locked && !m_isCurrentDailyChallenge) {
         AchieveManager::getInstance()->unlockAchievement(AchieveManager::kUnlockSong);
     }

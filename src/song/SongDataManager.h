@@ -33,9 +33,10 @@ public:
 
     // Records and stars.
     void saveRecord(const SongData* song);
-    /// Keeps a better run; true when that raised the star level. A run that may not raise it, a
-    /// daily challenge's, adds its stars to the total as the next start would count them.
-    bool saveBestRecord(int id, int tiles, int score, bool raisesLevel);
+    /// Keeps a better run; true when that raised the star level. A run that steps the level raises
+    /// it by one at the most; one that does not, a daily challenge's, leaves the total and the
+    /// level as the next start would read them.
+    bool saveBestRecord(int id, int tiles, int score, bool stepsLevel);
     void saveIsLocked(int id, bool locked);
     void saveIsLiked(int id, bool liked);
     void unlockAllSongs(bool withRecords);
@@ -94,7 +95,8 @@ private:
     bool readCatalogue();
     void countTotalStars();
     void calculateStarsLevel();
-    bool addStars(int stars);
+    void addStars(int stars);
+    void followStarsLevel();
     int levelStars(std::size_t index) const;
     SongData* findSong(int id) const;
     bool loadTiles(SongData& song);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "challenge/DailyManager.h"
 #include "core/GameData.h"
 #include "engine/base/Log.h"
@@ -132,6 +134,55 @@ TEST_F(Challenge, AWonDayCountsItsStarsAtOnceAsAfterARestart) {
     launchOnCalendar([this] {
         EXPECT_EQ(starsShown(), "3");
         EXPECT_EQ(SongDataManager::shared()->getTotalStarsNum(), 3);
+    });
+}
+
+TEST_F(Challenge, AWonDayThatPassesALevelShowsItsSongsAndTheNextLevelAtOnce) {
+    beChallenger("2024-02-04");
+    editSave([] {
+        SongDataManager& songs = *SongDataManager::shared();
+        songs.saveIsLocked(songOf(4)->getID(), false);
+        // Five stars on two open songs that are not the day's.
+        int stars = 5;
+        for (const SongData* song : songs.getSongDataList()) {
+            if (stars == 0) break;
+            if (song == songOf(4) || !song->isAvailableForPlay()) continue;
+            const int earned = std::min(stars, kOnePassStars);
+            int tiles = 1;
+            while (song->getStarCountByTiles(tiles) < earned) ++tiles;
+            songs.saveBestRecord(song->getID(), tiles, tiles, true);
+            stars -= earned;
+        }
+    });
+    const auto starsDialogReads = [this](int level) {
+        tap("home_img_star.png");
+        EXPECT_TRUE(showsText("/" + std::to_string(level), "StarsInfoDialog"));
+        for (const SongData* song : SongDataManager::shared()->getSongsByUnlockStars(level)) {
+            EXPECT_TRUE(find(song->getTitle(), find("StarsInfoDialog"))) << song->getTitle();
+        }
+        pressBack();
+        wait(0.5f);
+    };
+    launchOnCalendar([&] {
+        ASSERT_EQ(SongDataManager::shared()->getTotalStarsNum(), 5);
+        ASSERT_EQ(SongDataManager::shared()->getNextLevelStars(), 6);
+        startSelectedDay();
+        game().autoplay(9999);
+        goHomeFromResult("over_icon_chal_win.png");
+        const Node* dialog = waitFor("levelup");
+        for (const SongData* song : SongDataManager::shared()->getSongsByUnlockStars(6)) {
+            waitFor(song->getTitle());
+            EXPECT_TRUE(find(song->getTitle(), dialog)) << song->getTitle();
+        }
+        pressBack();
+        waitUntilGone("levelup");
+        EXPECT_EQ(starsShown(), "8");
+        starsDialogReads(12);
+    });
+    launchOnCalendar([&] {
+        wait(1);
+        EXPECT_FALSE(find("levelup"));
+        starsDialogReads(12);
     });
 }
 

@@ -383,6 +383,27 @@ TEST_F(Event, TheScreenGivesThePackagesPicturesBackWhenItGoes) {
     });
 }
 
+TEST_F(Event, AScreenOpenedAgainBeforeTheNextTickKeepsThePackagesFrames) {
+    server.serve(kArchivePath, {test::samplePackage()});
+    haveSeenGuide();
+    launch([this] {
+        openEvent();
+        const Vec2 close = waitFor("Btn_Close")->worldBox().center();
+        const Vec2 open = eventButton()->worldBox().center();
+        for (const Vec2 point : {close, open}) {
+            input().touchDown(0, point);
+            input().touchUp(0, point);
+        }
+        wait(0.1f);
+        EXPECT_TRUE(waitFor("EventLayer"));
+        EXPECT_TRUE(spriteFrames().find("net_event_img_panel.png"));
+        tap("Btn_Close");
+        waitUntilGone("EventLayer");
+        wait(0.1f);
+        EXPECT_FALSE(spriteFrames().find("net_event_img_panel.png")) << "given back when it goes";
+    });
+}
+
 TEST_F(Event, APackageWithoutItsLayoutGivesTheBuiltInScreen) {
     server.serve(kArchivePath, {test::samplePackage()});
     launch([this] {

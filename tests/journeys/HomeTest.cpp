@@ -275,6 +275,23 @@ TEST_F(Home, TheBackKeyOverTheStarCollectionOpensTheQuitDialogOverIt) {
     });
 }
 
+TEST_F(Home, NewSongsWaitUntilTheQuitDialogOverTheCollectionIsClosed) {
+    beReturningPlayer();
+    launch([] { earnStars(songs().getNextLevelStars() - 1); });
+    launch([this] {
+        earnAStarAndComeHome();
+        ASSERT_TRUE(find("CollectStarsDialog"));
+        pressBack();
+        waitUntilGone("CollectStarsDialog");
+        wait(3);
+        EXPECT_FALSE(find("levelup")) << "the player who asked to quit is answered first";
+        EXPECT_TRUE(find("quit"));
+        tap(localized("dialog_quit_no"));
+        waitUntilGone("quit");
+        waitFor("levelup");
+    });
+}
+
 TEST_F(Home, TheEventButtonBelongsToTheSongListAndMarksAnEarnedBox) {
     beReturningPlayer();
     const std::string timeLeft = "home_tab_img_time_bg.png";

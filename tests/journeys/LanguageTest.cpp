@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "core/MultiManager.h"
@@ -11,6 +12,7 @@
 #include "home/UnlockSongsDialog.h"
 #include "song/SongDataManager.h"
 #include "tests/journeys/TabJourney.h"
+#include "tests/support/Warnings.h"
 
 using namespace engine;
 using testing::ContainsRegex;
@@ -149,6 +151,30 @@ TEST_F(Languages, TheMendedLinesReadAsTheirSpeakersWriteThem) {
             if (!unwanted.empty()) {
                 EXPECT_THAT(shown, Not(HasSubstr(unwanted)));
             }
+        });
+    }
+}
+
+TEST_F(Languages, AStringTableThatCannotBeReadIsNamedOnceAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    fs::copy(options.assetsFolder, folder.path("assets"), fs::copy_options::recursive);
+    options.assetsFolder = folder.path("assets");
+    options.properties["locale"] = "de";
+    const std::string table = "db/language/german.xml";
+    // Empty where there is no file.
+    for (const char* content : {"", R"(<string><item key="game_start" value="x"/>)"}) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        *content ? void(folder.write("assets/" + table, content))
+                 : void(fs::remove(folder.path("assets/" + table)));
+        // A new player each time, whose first start opens on the first song's start tile.
+        options.dataFolder = folder.path(*content ? "damaged" : "missing");
+        fs::create_directory(options.dataFolder);
+        launch([&] {
+            waitFor("game_start");
+            MultiManager::getInstance()->changeLanguage(LanguageType::German);
+            EXPECT_EQ(MultiManager::getInstance()->getCurLanguageType(), LanguageType::German);
+            EXPECT_THAT(test::loggedLines(table), testing::ElementsAre(HasSubstr("[Language]")));
+            test::takeWarnings(table);
         });
     }
 }

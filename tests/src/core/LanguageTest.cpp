@@ -6,6 +6,7 @@
 #include "engine/app/Device.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/DataFolderTest.h"
+#include "tests/support/Warnings.h"
 
 using namespace engine;
 using enum LanguageType;
@@ -98,6 +99,7 @@ TEST_F(Languages, BrokenFilesLeaveEnglish) {
         manager.init("list.json");
         EXPECT_EQ(localized("play"), "Play &  win") << table;
     }
+    EXPECT_EQ(test::takeWarnings("db/language/german.xml"), 1) << "once, however often it is read";
 }
 
 TEST(Shaping, JoinsLettersAndReversesRuns) {

@@ -98,13 +98,13 @@ TEST_F(Catalogue, KeepsBetterRunsAndRaisesTheLevelOneStepAtATime) {
 
     EXPECT_FALSE(songs.saveBestRecord(1, 10, 80, true));
     EXPECT_EQ(settings().getString("song_record_1", ""), "1;60;80;0");
-    EXPECT_FALSE(songs.saveBestRecord(2, 30, 30, false));
-    EXPECT_EQ(songs.getTotalStarsNum(), 5 + 3) << "as the next start counts them";
+    // A challenge's run leaves the total and the level as the next start reads them.
+    EXPECT_TRUE(songs.saveBestRecord(2, 30, 30, false));
+    EXPECT_EQ(songs.getTotalStarsNum(), 5 + 3);
+    EXPECT_EQ(songs.getCurLevelStars(), 4);
     EXPECT_EQ(settings().getString("song_record_2", ""), "1;30;30;0");
 
-    EXPECT_TRUE(songs.saveBestRecord(3, 10, 10, true));
-    EXPECT_FALSE(songs.saveBestRecord(3, 20, 20, true));
-    EXPECT_EQ(songs.getCurLevelStars(), 4);
+    EXPECT_FALSE(songs.saveBestRecord(3, 10, 10, true)) << "at the top level";
     EXPECT_EQ(songs.getNextLevelStars(), 4);
 }
 
