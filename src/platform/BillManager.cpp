@@ -24,11 +24,9 @@ constexpr int kSuccess = 0;
 /// Followed by a product id: a purchase of it was paid and may wait for its consumption. A store
 /// that names no purchase leaves this mark, which stands for any purchase of the product.
 constexpr const char* kPaidKeyPrefix = "iap_paid_";
-/// Followed by a product id: the last purchases of it that were paid, as the store names them,
-/// oldest first and one a line.
+/// Followed by a product id: the purchases of it that were paid since its last sale, as the store
+/// names them, oldest first and one a line.
 constexpr const char* kPaidNamesKeyPrefix = "iap_paid_purchases_";
-/// A store holds one unconsumed purchase of a product at a time; the others are spare.
-constexpr std::size_t kPaidNamesKept = 8;
 /// Between a product id and the token that names one purchase of it.
 constexpr char kNameMark = '#';
 
@@ -79,6 +77,10 @@ void BillManager::queryInAppStateList() {
 
 void BillManager::purchaseInAppProduct(const std::string& productId) {
     if (!forgetPaid(productId)) return PlatformFunc::showToast(localized("iap_fail"));
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_sale = Sale{productId, m_resultCount};
+    }
     java::callVoid({kJavaClass, "purchaseInAppProduct", "(Ljava/lang/String;)V"}, productId);
 }
 
@@ -98,7 +100,7 @@ void BillManager::purchaseSubsProduct(int index) {
 void BillManager::onInAppPurchaseResult(int code, const std::string& purchase) {
     const std::scoped_lock lock(m_mutex);
     m_curInAppId = code == kSuccess ? productOf(purchase) : "";
-    m_results.push_back({code, purchase});
+    m_results.push_back({code, purchase, m_resultCount++});
     SdkTools::setIsInBackground(false);
 }
 
@@ -134,6 +136,7 @@ void BillManager::poll() {
     if (!result) return;
     const std::string& purchase = result->purchase;
     if (result->code != kSuccess) {
+        takeSale(*result);
         PlatformFunc::showToast(localized("iap_fail"));
     } else if (isPaid(purchase)) {
         // A mark that names no purchase was left by a store, or a version, that named none: it
@@ -144,7 +147,7 @@ void BillManager::poll() {
         log::info("[Billing] %s was paid for already, and is consumed", purchase.c_str());
         consume(purchase);
     } else {
-        grant(purchase);
+        grant(*result);
     }
     if (m_stateQueryWaits) queryInAppStateList();
 }
@@ -162,17 +165,37 @@ std::optional<BillManager::BillResultStruct> BillManager::takeResult() {
     return oldest;
 }
 
-void BillManager::grant(const std::string& purchase) {
+void BillManager::grant(const BillResultStruct& result) {
+    const std::string& purchase = result.purchase;
     // A copy, since the callback may close the shop, which empties the slot.
     const PurchaseCallback purchased = m_purchased;
     if (!purchased) return;
+    const bool isSale = takeSale(result);
+    if (!isSale && !hasRoomFor(purchase)) {
+        return log::warning("[Billing] %s waits: more of its purchases are paid than are kept",
+                            purchase.c_str());
+    }
     purchased(productOf(purchase));
     // In the transaction of the diamonds: a kill before the consumption leaves both or neither.
-    setPaid(purchase);
+    setPaid(purchase, isSale);
     // Until the diamonds are on disk, the store's record is all that the player has.
     if (!settings().flush()) return;
     log::info("[Billing] %s is paid", purchase.c_str());
     consume(purchase);
+}
+
+// A store sells a product only while it holds none of it, and a state query asked before the
+// sale may report a purchase of it that is held: the first result of the product after the ask
+// is of the sale.
+bool BillManager::takeSale(const BillResultStruct& result) {
+    if (!m_sale || result.number < m_sale->firstResult) return false;
+    if (productOf(result.purchase) != m_sale->productId) return false;
+    m_sale.reset();
+    return true;
+}
+
+bool BillManager::hasRoomFor(const std::string& purchase) {
+    return !isNamed(purchase) || paidNames(productOf(purchase)).size() < kLargestPaidNames;
 }
 
 void BillManager::consume(const std::string& purchase) const {
@@ -182,7 +205,9 @@ void BillManager::consume(const std::string& purchase) const {
 // A purchase that the store names is paid once by its name, which stays marked: a report of it
 // after a kill, or once more by a state query, is consumed, while a purchase made elsewhere (a
 // redeemed code, another device) has a name of its own and is paid. Before the next purchase the
-// last paid one is consumed again, in case that failed unseen.
+// last paid one is consumed again, in case that failed unseen. A name stays marked until a sale of
+// its product, which the store makes only once it holds none of the product's purchases: dropped
+// earlier, a purchase whose consumption keeps failing would be paid again at each report.
 //
 // A mark that names no purchase stands for any purchase of the product. A store holds one
 // unconsumed purchase of a product at a time, and a product is bought again only through here, so
@@ -224,12 +249,12 @@ bool BillManager::isPaidByName(const std::string& purchase) {
     return isNamed(purchase) && std::ranges::find(names, purchase) != names.end();
 }
 
-void BillManager::setPaid(const std::string& purchase) {
+void BillManager::setPaid(const std::string& purchase, bool isSale) {
     const std::string productId = productOf(purchase);
     if (!isNamed(purchase)) return setUnnamedMark(productId, true);
-    std::vector<std::string> names = paidNames(productId);
+    std::vector<std::string> names = isSale ? std::vector<std::string>{} : paidNames(productId);
     names.push_back(purchase);
-    const auto kept = std::min(names.size(), kPaidNamesKept);
+    const auto kept = std::min(names.size(), kLargestPaidNames);
     std::string text;
     for (auto name = names.end() - static_cast<std::ptrdiff_t>(kept); name != names.end(); ++name)
         text += *name + '\n';

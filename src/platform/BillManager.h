@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -29,6 +30,11 @@ public:
     static std::string productOf(const std::string& purchase);
     /// Whether the purchase was paid and may not yet be consumed.
     static bool isPaid(const std::string& purchase);
+    /// The most purchases of a product that are paid and may wait for their consumption. A store
+    /// holds one unconsumed purchase of a product at a time, and sells the next only once that is
+    /// consumed; more are held only by a store that cannot consume them, and then each beyond these
+    /// waits, unpaid, with the store. 64 names of the sandbox store's are some 3 KiB.
+    static constexpr std::size_t kLargestPaidNames = 64;
 
     // The same three for subscriptions, of which the game sells none.
     void querySubscribeDetailList();
@@ -64,30 +70,44 @@ private:
     struct BillResultStruct {
         int code;
         std::string purchase;
+        /// How many results came before it.
+        std::size_t number = 0;
+    };
+    struct Sale {
+        std::string productId;
+        /// The number of the first result that may be of it.
+        std::size_t firstResult;
     };
 
     BillManager();
     void poll();
     bool hasResults() const;
     std::optional<BillResultStruct> takeResult();
-    void grant(const std::string& purchase);
+    void grant(const BillResultStruct& result);
+    /// Whether the result is of the awaited sale, which is then no longer awaited.
+    bool takeSale(const BillResultStruct& result);
+    /// Whether the mark of the purchase's product can take its name.
+    static bool hasRoomFor(const std::string& purchase);
     void consume(const std::string& purchase) const;
     /// Readies a product to be bought again; false when that cannot be stored.
     bool forgetPaid(const std::string& productId);
     static bool isPaidByName(const std::string& purchase);
-    /// In the transaction of the diamonds.
-    static void setPaid(const std::string& purchase);
+    /// In the transaction of the diamonds. A sale forgets the names that were paid before it.
+    static void setPaid(const std::string& purchase, bool isSale = false);
 
-    /// Guards the four members below it.
+    /// Guards the five members below it.
     mutable std::mutex m_mutex;
     std::map<std::string, ProductData> m_products;
     std::deque<BillResultStruct> m_results;
     std::vector<std::string> m_prices;
     std::string m_curInAppId;
+    std::size_t m_resultCount = 0;
 
     PurchaseCallback m_purchased;
     QueryCallback m_queried;
     bool m_requestInAppList = false;
     bool m_requestSubsList = false;
     bool m_stateQueryWaits = false;
+    /// The purchase asked for whose result the store has not yet reported.
+    std::optional<Sale> m_sale;
 };

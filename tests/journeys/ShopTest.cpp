@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/Files.h"
 #include "home/MainScene.h"
@@ -152,6 +155,27 @@ TEST_F(Shop, APurchaseMadeOutsideTheGameIsPaidOnceThoughOneWasPaidInIt) {
         wait(1);
         EXPECT_TRUE(hasDiamonds(330));
     });
+}
+
+TEST_F(Shop, PurchasesThatTheStoreCannotConsumeArePaidOnceHoweverOftenItOpens) {
+    constexpr int kHeld = 9;
+    std::string held;
+    for (int purchase = 1; purchase <= kHeld; ++purchase)
+        held += format("diamond_1#held%d\n", purchase);
+    folder.write(kLedger, held);
+    // The ledger cannot be rewritten, so that each consumption fails.
+    std::filesystem::create_directory(folder.path(kLedger + std::string(".new")));
+    for (int run = 0; run < 2; ++run) {
+        launch([&] {
+            for (int opening = 0; opening < 2; ++opening) {
+                openShop();
+                wait(1.5f);
+                EXPECT_TRUE(hasDiamonds(30 + kHeld * 150));
+                pressBack();
+            }
+        });
+    }
+    EXPECT_EQ(files::read(folder.path(kLedger)), held);
 }
 
 TEST_F(Shop, OnlyAVideoWatchedToItsEndPays) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "platform/SdkTools.h"
 #include "tests/support/FullDisk.h"
@@ -11,8 +12,10 @@
 #include "tests/support/Warnings.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -118,6 +121,43 @@ TEST_F(BillManagerTest, ANamedPurchaseIsPaidOnceByItsNameWhateverWasPaidForThePr
     }
     EXPECT_THAT(granted, ElementsAre("diamond_2", "diamond_2", "diamond_2"));
     EXPECT_THAT(calls.take(), ElementsAre(consumed("b"), consumed("c")));
+}
+
+TEST_F(BillManagerTest, HeldPurchasesArePaidOnceHoweverOftenTheyAreReportedUpToTheMarksRoom) {
+    // The store cannot consume them, so that it reports them all at each query.
+    for (const auto& [product, held] : {std::pair{"diamond_1", std::size_t{9}},
+                                        {"diamond_2", BillManager::kLargestPaidNames + 1}}) {
+        SCOPED_TRACE(held);
+        granted.clear();
+        for (int query = 0; query < 3; ++query) {
+            for (std::size_t purchase = 0; purchase < held; ++purchase)
+                billing.onInAppPurchaseResult(0, format("%s#held%zu", product, purchase));
+            test::wait(0.1f * static_cast<float>(held + 1));
+        }
+        EXPECT_EQ(granted.size(), std::min(held, BillManager::kLargestPaidNames));
+        EXPECT_EQ(test::takeWarnings("waits"), held > BillManager::kLargestPaidNames ? 1 : 0);
+    }
+    const std::string last = format("diamond_2#held%zu", BillManager::kLargestPaidNames);
+    EXPECT_THAT(calls.take(), Not(Contains("consumeInAppPurchase " + last)));
+}
+
+TEST_F(BillManagerTest, ASaleForgetsThePaidNamesOfItsProductButAReportQueuedBeforeItIsNoSale) {
+    for (std::size_t sale = 0; sale <= BillManager::kLargestPaidNames; ++sale) {
+        billing.purchaseInAppProduct("diamond_3");
+        billing.onInAppPurchaseResult(0, format("diamond_3#sold%zu", sale));
+        test::wait(0.1f);
+    }
+    EXPECT_EQ(granted.size(), BillManager::kLargestPaidNames + 1);
+
+    // Both held, as the store's refusal of the sale says.
+    billing.onInAppPurchaseResult(0, "diamond_3#elsewhere");
+    billing.purchaseInAppProduct("diamond_3");
+    billing.onInAppPurchaseResult(7, "diamond_3");
+    billing.onInAppPurchaseResult(0, format("diamond_3#sold%zu", BillManager::kLargestPaidNames));
+    billing.onInAppPurchaseResult(0, "diamond_3#elsewhere");
+    test::wait(1);
+    EXPECT_EQ(granted.size(), BillManager::kLargestPaidNames + 2);
+    calls.take();
 }
 
 TEST_F(BillManagerTest, AMarkThatNamesNoPurchaseTakesOneNamedPurchaseAndThenNamesIt) {
