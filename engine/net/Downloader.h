@@ -23,8 +23,8 @@ struct DownloadTask {
 struct DownloadError {
     enum Code {
         kBadUrl = 1,
-        /// No connection, a stall, a cut-off transfer or no libcurl to load; the internal code
-        /// is libcurl's, 0 for the last.
+        /// No connection, a stall, a trickle, a cut-off transfer or no libcurl to load; the
+        /// internal code is libcurl's, 0 for the last.
         kNetwork,
         /// The internal code is the server's status.
         kHttpStatus,
@@ -47,10 +47,21 @@ struct DownloadError {
 /// Destroying it, even from one of its callbacks, abandons its tasks without a report.
 class Downloader {
 public:
+    /// So many bytes of the body in each span of so many seconds from the start of a transfer.
+    struct Pace {
+        std::int64_t bytes = 0;
+        int seconds = 0;
+    };
+
     struct Options {
         int maxTasks = 1;
         /// How long a connection may take, or a transfer may stall.
         int timeoutSeconds = 5;
+        /// A transfer that brings less fails: a server that sends a byte every few seconds is
+        /// never silent for long enough to time out, and would hold it for ever. This is
+        /// 4.4 kbit/s, a fraction of what even a weak 2G link brings, and a span is long enough
+        /// for a connection to fade and come back; bytes 0 takes any pace.
+        Pace leastPace = {.bytes = 16 * 1024, .seconds = 30};
         /// Added to the file's name until it is complete.
         std::string temporarySuffix = ".tmp";
     };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -81,9 +82,13 @@ bool HttpRequest::accepts(const std::string& url) {
     return rest.starts_with("://") && !rest.starts_with(":///");
 }
 
-HttpRequest::HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience,
-                         std::int64_t maxBytes)
-    : m_file(file), m_patience(patience), m_maxBytes(maxBytes), m_origin(originOf(parse(url))) {
+HttpRequest::HttpRequest(const std::string& url, std::FILE& file,
+                         const Downloader::Options& options, std::int64_t maxBytes)
+    : m_file(file),
+      m_patience(options.timeoutSeconds),
+      m_leastPace(options.leastPace),
+      m_maxBytes(maxBytes),
+      m_origin(originOf(parse(url))) {
     curl().easySetopt(m_easy, CURLOPT_URL, url.c_str());
     curl().easySetopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl().easySetopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -166,8 +171,24 @@ std::optional<CURLcode> HttpRequest::step(const ProgressHandler& onProgress) {
     }
     if (const CURLMsg* done = curl().multiInfoRead(m_multi, &count)) return done->data.result;
     // libcurl's own stall check averages over several seconds, and so comes late.
-    if (Clock::now() - m_lastHeard > m_patience) return CURLE_OPERATION_TIMEDOUT;
+    if (Clock::now() - m_lastHeard > m_patience || !keepsPace()) return CURLE_OPERATION_TIMEDOUT;
     return std::nullopt;
+}
+
+/// Whether the span that may just have ended brought the least that it must. The next one starts
+/// where it ended.
+bool HttpRequest::keepsPace() {
+    const Clock::time_point now = Clock::now();
+    if (m_leastPace.bytes <= 0 || now - m_spanStart < std::chrono::seconds(m_leastPace.seconds))
+        return true;
+    const std::int64_t brought = m_received - std::exchange(m_receivedBeforeSpan, m_received);
+    m_spanStart = now;
+    if (brought >= m_leastPace.bytes) return true;
+    m_refusal = DownloadError{
+        DownloadError::kNetwork, CURLE_OPERATION_TIMEDOUT,
+        format("Only %lld bytes came in %d s, fewer than %lld", static_cast<long long>(brought),
+               m_leastPace.seconds, static_cast<long long>(m_leastPace.bytes))};
+    return false;
 }
 
 std::optional<DownloadError> HttpRequest::judge(CURLcode result) const {

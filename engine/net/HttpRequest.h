@@ -19,9 +19,10 @@ public:
     /// Whether this is an http or https address with a host.
     static bool accepts(const std::string& url);
 
-    /// `patience` is how long the server may stay silent; a body beyond `maxBytes`, unless that
-    /// is 0, fails. Redirects are followed only while they keep the scheme, host and port.
-    HttpRequest(const std::string& url, std::FILE& file, std::chrono::seconds patience,
+    /// The options give how long the server may stay silent and how slow it may be; a body beyond
+    /// `maxBytes`, unless that is 0, fails. Redirects are followed only while they keep the
+    /// scheme, host and port.
+    HttpRequest(const std::string& url, std::FILE& file, const Downloader::Options& options,
                 std::int64_t maxBytes);
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -38,6 +39,7 @@ private:
     static size_t receiveBody(char* bytes, size_t, size_t count, void* self);
 
     bool admits(std::string_view header);
+    bool keepsPace();
     std::optional<CURLcode> step(const ProgressHandler& onProgress);
     std::optional<DownloadError> judge(CURLcode result) const;
 
@@ -47,6 +49,10 @@ private:
     std::chrono::seconds m_patience;
     Clock::time_point m_lastHeard = Clock::now();
     std::int64_t m_received = 0;
+    Downloader::Pace m_leastPace;
+    /// The span of `m_leastPace` that is running: when it began, and what had come by then.
+    Clock::time_point m_spanStart = Clock::now();
+    std::int64_t m_receivedBeforeSpan = 0;
     std::int64_t m_maxBytes;
     /// Where the request began, as scheme, host and port.
     std::string m_origin;

@@ -15,7 +15,7 @@ namespace engine {
 Transfer::Transfer(const DownloadTask& task, const Downloader::Options& options, Reports reports)
     : m_task(task),
       m_temporaryPath(task.storagePath + options.temporarySuffix),
-      m_patience(options.timeoutSeconds) {
+      m_options(options) {
     living().insert(this);
     m_thread = std::jthread(
         [this, reports = std::move(reports), job = BackgroundJob()](const std::stop_token& stop) {
@@ -62,7 +62,7 @@ std::optional<DownloadError> Transfer::fetch(const std::stop_token& stop,
     m_ownsFile = true;
 
     auto error =
-        HttpRequest(m_task.url, *file, m_patience, m_task.maxBytes).perform(stop, onProgress);
+        HttpRequest(m_task.url, *file, m_options, m_task.maxBytes).perform(stop, onProgress);
     if (!error && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) error = writeError(errno);
     std::fclose(file);
     return error;

@@ -34,7 +34,7 @@ private:
 
     DownloadTask m_task;
     std::string m_temporaryPath;
-    std::chrono::seconds m_patience;
+    Downloader::Options m_options;
     bool m_ownsFile = false;
     std::jthread m_thread;
 };

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -250,21 +251,26 @@ TEST_F(Event, ANotchLowersTheHeaderOnceWhateverTheLayout) {
     }
 }
 
-TEST_F(Event, AFailedDownloadGivesTheBuiltInArt) {
+TEST_F(Event, AFailedDownloadGivesTheBuiltInArtWithinAMinute) {
     const std::string package = test::samplePackage();
     const std::string refusingHost = test::HttpServer().url();
-    for (const std::string& host :
-         {server.url("/missing"), refusingHost, server.url("/cut"), server.url("/stalled")}) {
+    server.serve(std::string("/cut") + kArchivePath, {package, Delivery::CutOff});
+    server.serve(std::string("/stalled") + kArchivePath, {package, Delivery::Stall});
+    // A byte every 2 s is never silent for long enough to time out.
+    server.serve(std::string("/trickling") + kArchivePath,
+                 {package, Delivery::Trickle, 200, "", 1, std::chrono::seconds(2)});
+    for (const std::string& host : {server.url("/missing"), refusingHost, server.url("/cut"),
+                                    server.url("/stalled"), server.url("/trickling")}) {
         SCOPED_TRACE(host);
-        server.serve(std::string("/cut") + kArchivePath, {package, Delivery::CutOff});
-        server.serve(std::string("/stalled") + kArchivePath, {package, Delivery::Stall});
         options.properties["content_host"] = host;
+        const auto start = std::chrono::steady_clock::now();
         launch([this] {
             openEvent();
             EXPECT_EQ(background(), "event_stage_bg.png");
         });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
     }
-    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(server.requests().size(), 4u);
 }
 
 /// Whether libcurl is mapped into this process.

@@ -10,6 +10,9 @@
 namespace test {
 namespace {
 
+/// A client that never gives up still sees its trickle end.
+constexpr std::chrono::minutes kLongestTrickle{2};
+
 /// Empty when the client hangs up before its request is complete.
 std::string readRequestedPath(int client) {
     std::string request;
@@ -30,6 +33,7 @@ std::string bytesOf(const HttpServer::Reply& reply) {
     if (!reply.location.empty()) bytes << "Location: " << reply.location << "\r\n";
     if (reply.delivery == Endless) return bytes.str() + "\r\n";
     bytes << "Content-Length: " << reply.body.size() << "\r\n\r\n";
+    if (reply.delivery == Trickle) return bytes.str();
     bytes << reply.body.substr(0, reply.body.size() / (reply.delivery == Whole ? 1 : 2));
     return bytes.str();
 }
@@ -84,10 +88,21 @@ void HttpServer::answer(int client) {
     while (reply.delivery == Delivery::Endless && !reply.body.empty() &&
            send(client, reply.body.data(), reply.body.size(), MSG_NOSIGNAL) > 0) {
     }
+    if (reply.delivery == Delivery::Trickle) trickle(client, reply);
     if (reply.delivery == Delivery::Stall || reply.delivery == Delivery::Silence) {
         m_keptWaiting.push_back(client);
     } else {
         close(client);
+    }
+}
+
+void HttpServer::trickle(int client, const Reply& reply) {
+    const auto end = std::chrono::steady_clock::now() + kLongestTrickle;
+    for (std::size_t sent = 0; sent < reply.body.size() && std::chrono::steady_clock::now() < end;
+         sent += reply.piece) {
+        std::this_thread::sleep_for(reply.pause);
+        const std::string piece = reply.body.substr(sent, reply.piece);
+        if (send(client, piece.data(), piece.size(), MSG_NOSIGNAL) <= 0) return;
     }
 }
 

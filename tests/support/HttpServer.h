@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <latch>
 #include <map>
 #include <mutex>
@@ -22,6 +23,9 @@ public:
         Silence,
         /// The body over and over, without a length, until the client hangs up.
         Endless,
+        /// The body `Reply::piece` bytes at a time, each after `Reply::pause`, until it ends or
+        /// the client hangs up; after two minutes the connection is closed, as for a cut-off.
+        Trickle,
     };
 
     struct Reply {
@@ -30,6 +34,9 @@ public:
         int status = 200;
         /// Where a redirect leads.
         std::string location;
+        /// How a trickle sends the body.
+        std::size_t piece = 1;
+        std::chrono::milliseconds pause{0};
     };
 
     HttpServer();
@@ -47,6 +54,7 @@ public:
 private:
     void acceptClients();
     void answer(int client);
+    static void trickle(int client, const Reply& reply);
     Reply takeRequest(const std::string& path);
 
     int m_socket = -1;

@@ -30,9 +30,10 @@ class DownloaderTest : public testing::Test {
 protected:
     DownloaderTest() { replaceDownloader(1); }
 
-    void replaceDownloader(int timeoutSeconds) {
-        downloader =
-            std::make_unique<Downloader>(Downloader::Options{.timeoutSeconds = timeoutSeconds});
+    void replaceDownloader(int timeoutSeconds,
+                           Downloader::Pace leastPace = Downloader::Options().leastPace) {
+        downloader = std::make_unique<Downloader>(
+            Downloader::Options{.timeoutSeconds = timeoutSeconds, .leastPace = leastPace});
         downloader->onProgress = [this](auto&, auto received, auto expected) {
             progress = {received, expected};
         };
@@ -149,6 +150,24 @@ TEST_F(DownloaderTest, SilenceEndsAtTheTimeout) {
         EXPECT_GE(Clock::now() - start, 1s);
         EXPECT_LT(Clock::now() - start, 4s);
     }
+}
+
+TEST_F(DownloaderTest, ATrickleEndsWithItsSpanWhileASlowSteadyBodyArrives) {
+    replaceDownloader(1, {.bytes = 1000, .seconds = 1});
+    // A byte every tenth of a second is never silent for the second that times out, and would
+    // arrive whole after 4 s.
+    const auto start = Clock::now();
+    expectFailure(server.serve("/trickle", {body.substr(0, 40), Trickle, 200, "", 1, 100ms}),
+                  kNetwork);
+    EXPECT_LT(Clock::now() - start, 3s);
+
+    // Four times the least pace, for three spans.
+    const std::string slow = body.substr(body.size() - 12000);
+    downloader->download(
+        {server.serve("/slow", {slow, Trickle, 200, "", 400, 100ms}), target, "slow"});
+    deliverReports();
+    EXPECT_THAT(done, ElementsAre("slow"));
+    EXPECT_TRUE(files::read(target) == slow);
 }
 
 TEST_F(DownloaderTest, AFailedWriteIsAnErrorAndLeavesNoFile) {
