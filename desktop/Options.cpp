@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <string_view>
+
+#include "engine/text/Utf8.h"
 
 namespace desktop {
 namespace {
@@ -25,6 +28,9 @@ constexpr std::size_t kLongestValue = 4096;
 constexpr std::size_t kLargestPropertiesFile = 16 << 20;
 /// How much of a wrong text a message repeats.
 constexpr std::size_t kQuotedLength = 60;
+/// How many of the lines that are left out a message names; the rest are only counted, since a
+/// file within kLargestPropertiesFile may hold millions of them.
+constexpr int kNamedLeftOutLines = 5;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Kind { Switch, Points, Text };
@@ -52,39 +58,53 @@ std::optional<int> numberBetween(std::string_view text, int low, int high) {
     return value;
 }
 
-std::string trimmed(const std::string& text) {
-    return CLI::detail::trim_copy(text);
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 }
 
 /// In quotes, and shortened when it is long.
-std::string quoted(const std::string& text) {
-    if (text.size() <= kQuotedLength) return '"' + text + '"';
-    return '"' + text.substr(0, kQuotedLength) + "\"...";
+std::string quoted(std::string_view text) {
+    if (text.size() <= kQuotedLength) return '"' + std::string(text) + '"';
+    // Cut before a character, not within one, so that a name in another script stays readable.
+    std::size_t end = kQuotedLength;
+    while (end > kQuotedLength - 3 && (text[end] & 0xC0) == 0x80) --end;
+    return '"' + std::string(text.substr(0, end)) + "\"...";
 }
 
-/// What keeps "KEY=VALUE" from being one of this version's settings, if anything: a later one
-/// may have more keys.
-std::string unknownForm(const std::string& assignment) {
+/// Writes one line to standard error. It may quote the file, whose control characters a terminal
+/// would obey.
+void say(const std::string& line) {
+    std::cerr << engine::printable(line) + '\n';
+}
+
+/// The key of "KEY=VALUE", if it is one of this version's: a later one may have more.
+const Key* knownKey(std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) return "it has no \"=\"";
-    const std::string name = trimmed(assignment.substr(0, equals));
-    if (std::ranges::find(kKeys, name, &Key::name) == std::end(kKeys)) {
-        return "unknown key " + quoted(name);
-    }
-    return {};
+    if (equals == std::string_view::npos) return nullptr;
+    const auto* key = std::ranges::find(kKeys, trimmed(assignment.substr(0, equals)), &Key::name);
+    return key == std::end(kKeys) ? nullptr : key;
+}
+
+/// Why "KEY=VALUE" is not one of this version's settings.
+std::string unknownForm(std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) return "it has no \"=\"";
+    return "unknown key " + quoted(trimmed(assignment.substr(0, equals)));
 }
 
 /// Applies "KEY=VALUE"; returns what is wrong with it, if anything.
-std::string assign(const std::string& assignment, Properties& properties) {
-    if (assignment.find('=') == std::string::npos) {
+std::string assign(std::string_view assignment, Properties& properties) {
+    if (assignment.find('=') == std::string_view::npos) {
         return "expected KEY=VALUE, not " + quoted(assignment);
     }
-    if (std::string fault = unknownForm(assignment); !fault.empty()) return fault;
-    const std::size_t equals = assignment.find('=');
-    const std::string name = trimmed(assignment.substr(0, equals));
-    const std::string value = trimmed(assignment.substr(equals + 1));
+    const Key* key = knownKey(assignment);
+    if (!key) return unknownForm(assignment);
+    const std::string name(key->name);
+    const std::string_view value = trimmed(assignment.substr(assignment.find('=') + 1));
 
-    const auto* key = std::ranges::find(kKeys, name, &Key::name);
     if (value.size() > kLongestValue) {
         return name + " is longer than " + std::to_string(kLongestValue) + " bytes";
     }
@@ -124,28 +144,48 @@ std::string readIfPresent(const fs::path& path, std::string& text) {
     return error;
 }
 
-/// The file may have been written for a later version, whose lines this one passes over.
+/// Takes the first line from `text`, without its end.
+std::string_view takeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return line;
+}
+
+/// Applies the lines of the file at `where`, and says which it leaves out: a later version may
+/// have more keys. Returns what is wrong, if anything.
+std::string assignLines(std::string_view text, const std::string& where, Properties& properties) {
+    int number = 0;
+    int leftOut = 0;
+    std::string error;
+    while (!text.empty() && error.empty()) {
+        const std::string_view line = takeLine(text);
+        const std::string_view content = trimmed(line);
+        ++number;
+        if (content.empty() || content.starts_with('#')) continue;
+        if (knownKey(line)) {
+            error = assign(line, properties);
+        } else if (++leftOut <= kNamedLeftOutLines) {
+            say(where + ':' + std::to_string(number) + ": the line " + quoted(content) +
+                " is left out: " + unknownForm(line));
+        }
+    }
+    if (leftOut > kNamedLeftOutLines) {
+        say(where + ": " + std::to_string(leftOut - kNamedLeftOutLines) +
+            " more lines are left out");
+    }
+    return error;
+}
+
 std::string assignAll(const std::vector<std::string>& assignments, const std::string& program,
                       Options& options) {
     const fs::path path = fs::path(options.dataFolder) / "desktop.properties";
     std::string text;
-    if (const std::string error = readIfPresent(path, text); !error.empty()) {
-        return path.string() + ": " + error;
-    }
+    std::string fault = readIfPresent(path, text);
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (trimmed(line).empty() || trimmed(line).starts_with('#')) continue;
-        if (const std::string fault = unknownForm(line); !fault.empty()) {
-            std::cerr << program << ": " << path.string() << ':' << number << ": the line "
-                      << quoted(trimmed(line)) << " is left out: " << fault << '\n';
-            continue;
-        }
-        const std::string error = assign(line, options.properties);
-        if (!error.empty()) return path.string() + ": " + error;
-    }
+    if (fault.empty())
+        fault = assignLines(text, program + ": " + path.string(), options.properties);
+    if (!fault.empty()) return path.string() + ": " + fault;
     for (const std::string& assignment : assignments) {
         const std::string error = assign(assignment, options.properties);
         if (!error.empty()) return "--set: " + error;
@@ -237,7 +277,7 @@ std::optional<int> parseOptions(int argc, const char* const* argv, const std::st
         error = failure.what();
     }
     if (error.empty()) return std::nullopt;
-    std::cerr << app.get_name() << ": " << error << '\n';
+    say(app.get_name() + ": " + error);
     return kBadOption;
 }
 

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -32,7 +34,10 @@ std::string formatList(const char* pattern, va_list arguments) {
     return text;
 }
 
-void write(log::Level level, const std::string& line) {
+/// Text from a file or another program may hold what a terminal takes for a command, so every line
+/// is shown with its control characters and malformed bytes escaped.
+void write(log::Level level, const std::string& text) {
+    const std::string line = printable(text);
     LogState& shared = state();
     const std::lock_guard lock(shared.mutex);
     const bool isWarning = level == log::Level::Warning;

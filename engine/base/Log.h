@@ -8,7 +8,8 @@ namespace engine {
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
-/// The log, which goes to standard error. Any thread may write to it.
+/// The log, which goes to standard error. Any thread may write to it. A line's control characters
+/// and malformed UTF-8 are written as \xNN, also to the listener.
 namespace log {
 
 enum class Level { Debug, Info, Warning };

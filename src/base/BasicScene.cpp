@@ -3,7 +3,6 @@
 #include "core/ResourceManager.h"
 #include "engine/app/NotificationCenter.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -36,7 +35,7 @@ void BasicScene::onEnterTransitionFinished() {
         onClickKeyBack(key);
         return true;
     };
-    log::debug("Ossimvale BasicScene TextureInfo: \n%s", textures().describe().c_str());
+    ResourceManager::logTextures("BasicScene TextureInfo");
 }
 
 void BasicScene::onExitTransitionStarted() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Utils.h"
 #include "engine/app/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -32,7 +33,14 @@ void ResourceManager::removeTextureCache(const std::vector<std::string>& names) 
 
 void ResourceManager::runRemovalPass() {
     std::erase_if(m_pending, unloadImageCache);
-    log::debug("Ossimvale ResourceManager TextureInfo2: \n%s", textures().describe().c_str());
+    logTextures("ResourceManager TextureInfo2");
+}
+
+void ResourceManager::logTextures(const char* heading) {
+    log::debug("Ossimvale %s:", heading);
+    std::vector<std::string> lines;
+    Split2String(textures().describe(), lines, "\n");
+    for (const std::string& line : lines) log::debug("  %s", line.c_str());
 }
 
 bool ResourceManager::unloadImageCache(const std::string& name) {

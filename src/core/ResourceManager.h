@@ -10,6 +10,9 @@ public:
     static ResourceManager* getInstance();
 
     void removeTextureCache(const std::vector<std::string>& names);
+    /// Lists the loaded textures in the debug log after `heading`, a line each, since the log
+    /// shows a line break within a line as an escape.
+    static void logTextures(const char* heading);
 
 private:
     ResourceManager() = default;

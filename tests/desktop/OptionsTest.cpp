@@ -97,6 +97,29 @@ TEST_F(CommandLine, APropertiesFileOfALaterVersionGetsALineForEachLineLeftOutAnd
     EXPECT_FALSE(options.properties.contains("a_key_of_a_later_version"));
 }
 
+// A file that a hostile program left: lines that retitle or clear the terminal, bytes that are no
+// UTF-8, a long name cut within a character, and then a hundred thousand lines of unknown keys.
+TEST_F(CommandLine, APropertiesFileOfManyLinesLeftOutNamesAFewEscapedAndCountsTheRest) {
+    const std::string path = folder.path("desktop.properties");
+    std::string text = "title\x1B]0;owned\x07=1\nclear\x1B[2J=2\nbad\xFF\xC3=3\n" +
+                       std::string(59, 'a') + "ö\nGröße=5\n";
+    for (int line = 0; line < 100000; ++line) text += "a_key_of_a_later_version=7\n";
+    folder.write("desktop.properties", text + "notch=40\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parse({}), std::nullopt);
+    const std::string at = "velquorandis: " + path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              at + R"(:1: the line "title\x1b]0;owned\x07=1" is left out: unknown key )" +
+                  R"("title\x1b]0;owned\x07")" + "\n" + at +
+                  R"(:2: the line "clear\x1b[2J=2" is left out: unknown key "clear\x1b[2J")" +
+                  "\n" + at + R"(:3: the line "bad\xff\xc3=3" is left out: unknown key )" +
+                  R"("bad\xff\xc3")" + "\n" + at + ":4: the line \"" + std::string(59, 'a') +
+                  R"("... is left out: it has no "=")" + "\n" + at +
+                  R"(:5: the line "Größe=5" is left out: unknown key "Größe")" + "\n" + at +
+                  ": 100000 more lines are left out\n");
+    EXPECT_EQ(options.properties["notch"], "40");
+}
+
 TEST_F(CommandLine, TheHelpNamesEveryOptionAsItIsTyped) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(parse({"--help"}), 0);

@@ -306,6 +306,16 @@ TEST_F(Event, AMalformedConfigurationGivesNoEvent) {
     EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 
+TEST_F(Event, AMalformedConfigurationIsQuotedWithWhatATerminalWouldObeyEscaped) {
+    options.properties["remote.EventConfig"] = "1-1-\x1B]0;owned\x07-\x1B[2J";
+    launch([this] {
+        expectNoEvent();
+        EXPECT_THAT(test::loggedLines("[Event] no event"),
+                    testing::ElementsAre(R"([Event] no event: the configuration )"
+                                         R"("1-1-\x1b]0;owned\x07-\x1b[2J" is malformed)"));
+    });
+}
+
 TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
     haveBadges(77);
     haveSeenGuide();
