@@ -1,5 +1,6 @@
 #include "event/EventPackage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,29 @@ constexpr const char* kCloseButton = "Btn_Close";
 /// As the game finds it: the package's folder comes after the built-in ones.
 std::string pathOf(const std::string& name, const std::string& folder) {
     return files::exists(name) ? name : folder + name;
+}
+
+/// Whether a name that a package gives stays among its own files and the built-in art wherever
+/// the game looks for it: an absolute one, or one that climbs out, could reach any file on the
+/// disk.
+bool isOwnName(const std::string& name) {
+    const std::filesystem::path path(name);
+    return !path.is_absolute() &&
+           std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
+}
+
+std::string outsideProblem(const std::string& name, const std::string& file) {
+    return name + " names a file outside the package, " + file;
+}
+
+/// Empty for a layout or a sheet that may be read whole, and for one that is missing, which its
+/// reading reports.
+std::string descriptionProblem(const std::string& path, const std::string& name) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(files::fullPath(path), error);
+    if (error || bytes <= EventPackage::kLargestDescription) return {};
+    return format("%s is larger than the %lld KiB that a layout or a sheet may be", name.c_str(),
+                  static_cast<long long>(EventPackage::kLargestDescription >> 10));
 }
 
 /// A picture's sides as its header gives them, read without decoding it. Nothing for a file that
@@ -82,10 +106,16 @@ std::string listPicture(const std::string& path, const std::string& name, Pictur
 
 /// A sheet's frames are parts of its picture, which is what they cost.
 std::string listSheet(const std::string& path, const std::string& name, Pictures& pictures) {
+    if (auto problem = descriptionProblem(path, name); !problem.empty()) return problem;
     const std::optional<PropertyMap> sheet = readPropertyList(path);
     if (!sheet) return name + " does not load";
     const std::string image = property(*sheet, "image").asText();
     const PropertyMap& frames = property(*sheet, "frames").asMap();
+    if (!isOwnName(image)) return outsideProblem(name, image);
+    if (frames.size() > EventPackage::kMostFrames) {
+        return format("%s has %zu frames, more than the %zu that a sheet may have", name.c_str(),
+                      frames.size(), EventPackage::kMostFrames);
+    }
     const std::string picture = std::filesystem::path(path).replace_filename(image);
     const auto sides = image.empty() ? std::nullopt : sidesOf(picture);
     if (!sides || frames.empty()) return name + " lacks its picture or its frames";
@@ -97,35 +127,61 @@ std::string listSheet(const std::string& path, const std::string& name, Pictures
     return list(picture, name + " lacks its picture or its frames", pictures);
 }
 
-void collect(const layout::NodeDefinition& node, std::set<std::string>& files,
-             std::set<std::string>& names) {
-    if (!node.file.empty()) files.insert(node.file);
-    names.insert(node.name);
-    for (const layout::NodeDefinition& child : node.children) collect(child, files, names);
-}
-
 /// The layout's sheets and the pictures of its nodes, as the layout names them.
 struct LayoutFiles {
-    std::vector<std::string> sheets;
+    std::set<std::string> sheets;
     std::set<std::string> pictures;
     std::set<std::string> nodeNames;
+    std::size_t nodes = 0;
 };
+
+void collect(const layout::NodeDefinition& node, LayoutFiles& found) {
+    if (!node.file.empty()) found.pictures.insert(node.file);
+    found.nodeNames.insert(node.name);
+    ++found.nodes;
+    for (const layout::NodeDefinition& child : node.children) collect(child, found);
+}
 
 std::optional<LayoutFiles> layoutFiles(const std::string& folder) {
     const auto layout = layout::parse(files::readText(folder + kLayout).value_or(""));
     if (!layout) return std::nullopt;
-    LayoutFiles found{.sheets = layout->sheets};
-    collect(layout->root, found.pictures, found.nodeNames);
+    LayoutFiles found{.sheets = {layout->sheets.begin(), layout->sheets.end()}};
+    collect(layout->root, found);
     return found;
 }
 
+/// Empty when the layout builds no more than a package may, from its own files and the built-in
+/// art alone.
+std::string boundsProblem(const LayoutFiles& layout) {
+    if (layout.nodes > EventPackage::kMostNodes) {
+        return format("%s has %zu nodes, more than the %zu that a layout may have", kLayout,
+                      layout.nodes, EventPackage::kMostNodes);
+    }
+    for (const auto* names : {&layout.sheets, &layout.pictures}) {
+        const auto outside = std::ranges::find_if_not(*names, isOwnName);
+        if (outside != names->end()) return outsideProblem(kLayout, *outside);
+    }
+    return {};
+}
+
+/// Each sheet once, however the layout spells its name.
+std::string listSheets(const LayoutFiles& layout, const std::string& folder, Pictures& pictures) {
+    std::set<std::string> listed;
+    for (const std::string& sheet : layout.sheets) {
+        const std::string path = pathOf(sheet, folder);
+        if (!listed.insert(files::fullPath(path)).second) continue;
+        if (auto problem = listSheet(path, sheet, pictures); !problem.empty()) return problem;
+    }
+    return {};
+}
+
 std::string listLayout(const std::string& folder, Pictures& pictures) {
+    if (auto problem = descriptionProblem(folder + kLayout, kLayout); !problem.empty())
+        return problem;
     const std::optional<LayoutFiles> layout = layoutFiles(folder);
     if (!layout) return std::string(kLayout) + " is unreadable";
-    for (const std::string& sheet : layout->sheets) {
-        if (auto problem = listSheet(pathOf(sheet, folder), sheet, pictures); !problem.empty())
-            return problem;
-    }
+    if (auto problem = boundsProblem(*layout); !problem.empty()) return problem;
+    if (auto problem = listSheets(*layout, folder, pictures); !problem.empty()) return problem;
     for (const std::string& picture : layout->pictures) {
         if (auto problem = listPicture(pathOf(picture, folder), picture, pictures);
             !problem.empty())
@@ -152,9 +208,52 @@ std::int64_t mebibytes(std::int64_t bytes) {
     return (bytes + (1 << 20) - 1) >> 20;
 }
 
-/// Empty when every file that the game takes from the folder is there and loads, and its pictures
-/// fit in memory. Their sizes are read from their headers before any is decoded.
+/// What a folder holds, counted as its archive would count it: the folder itself is an entry.
+struct FolderCount {
+    std::uint64_t entries = 1;
+    std::uint64_t bytes = 0;
+};
+
+std::string countProblem(const FolderCount& count) {
+    if (count.entries > EventPackage::kLimits.entries) {
+        return format("it holds more than the %llu entries that a package may hold",
+                      static_cast<unsigned long long>(EventPackage::kLimits.entries));
+    }
+    if (count.bytes <= EventPackage::kLimits.bytes) return {};
+    return format("its files take more than the %llu bytes that a package may take",
+                  static_cast<unsigned long long>(EventPackage::kLimits.bytes));
+}
+
+/// An unpacking makes nothing but files and folders: a link could lead anywhere.
+std::string countEntry(const std::filesystem::directory_entry& entry, FolderCount& counted) {
+    using enum std::filesystem::file_type;
+    std::error_code error;
+    const std::filesystem::file_type type = entry.symlink_status(error).type();
+    const std::string name = entry.path().filename().string();
+    if (type != regular && type != directory) return name + " is neither a file nor a folder";
+    ++counted.entries;
+    if (type == regular) counted.bytes += entry.file_size(error);
+    return error ? name + " cannot be read" : countProblem(counted);
+}
+
+/// A kept folder meets the limits of a download before anything in it is read: another program
+/// may have written to it since it was unpacked.
+std::string folderProblem(const std::string& folder) {
+    std::error_code error;
+    FolderCount counted;
+    // It stops at the first entry beyond the limits, however many the folder holds.
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (auto problem = countEntry(*entry, counted); !problem.empty()) return problem;
+    }
+    return error ? "its folder cannot be read" : "";
+}
+
+/// Empty when every file that the game takes from the folder is there and loads, its layout and
+/// sheets build no more than a package may, and its pictures fit in memory. Their sizes are read
+/// from their headers before any is decoded.
 std::string problemWith(const std::string& folder) {
+    if (auto problem = folderProblem(folder); !problem.empty()) return problem;
     Pictures pictures;
     if (auto problem = listPackage(folder, pictures); !problem.empty()) return problem;
     std::int64_t bytes = 0;

@@ -29,6 +29,14 @@ public:
     /// picture that the engine decodes. The sample package's take 34 MiB, 21 of them the built-in
     /// sheet of the event screen, whose built-in art takes 27 MiB.
     static constexpr std::int64_t kLargestPictures = std::int64_t{64} << 20;
+    /// What the layout and the sheets of a package may make the game build, each file's size
+    /// checked before it is read. The sample's layout has 76 nodes in 8 KB, as does the game's
+    /// largest, the built-in event screen; the sample's sheets have 41 frames at most in 10 KB,
+    /// the game's largest 104 in 24 KB. A package may be some ten times the game's largest, with
+    /// fewer nodes than that, since each one that shows a picture is drawn at every frame.
+    static constexpr std::int64_t kLargestDescription = 256 << 10;
+    static constexpr std::size_t kMostNodes = 512;
+    static constexpr std::size_t kMostFrames = 1024;
 
     /// On the game thread: empty when the package is fit for use, else why it is not.
     using Verdict = std::function<void(const std::string& problem)>;

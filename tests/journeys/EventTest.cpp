@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LoadingBar.h"
+#include "event/EventPackage.h"
 #include "tests/journeys/TabJourney.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/SamplePackage.h"
@@ -327,7 +328,9 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
         {test::zipOf({{"LocalData.db", "junk"}})},
         {test::zipOf({{store, "junk"}})},
     };
-    for (const auto& hostile : test::hostilePackages(server)) replies.push_back(hostile.reply);
+    const test::TemporaryFolder elsewhere;
+    for (const auto& hostile : test::hostilePackages(server, elsewhere))
+        replies.push_back(hostile.reply);
     for (const auto& reply : replies) {
         server.serve(kArchivePath, reply);
         launch([this] {
@@ -350,6 +353,46 @@ TEST_F(Event, ABadPackageHarmsNothingAndIsFetchedAgain) {
     EXPECT_EQ(std::ranges::count(server.requests(), kArchivePath), std::ssize(replies) + 1)
         << "each start fetches the package again";
     EXPECT_THAT(server.requests(), testing::Not(testing::Contains(test::kElsewhere)));
+}
+
+// What another program wrote to the kept folder is never read whole: the folder meets the limits of
+// a download at every start.
+TEST_F(Event, AKeptPackageBeyondTheLimitsOfADownloadIsFetchedAgain) {
+    constexpr ZipLimits kLimits = EventPackage::kLimits;
+    const std::string package = folder.path("EventRes-1-1/");
+    const test::TemporaryFolder elsewhere;
+    const std::string picture = elsewhere.write("event_bg.png", test::sampleFile("event_bg.png"));
+    // Sparse, so that only a reading fills it.
+    std::filesystem::resize_file(picture, kLimits.bytes);
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"a picture followed by zeros",
+         [&] { std::filesystem::resize_file(package + "event_bg.png", kLimits.bytes + 1); }},
+        {"stray files",
+         [&] {
+             for (std::uint64_t i = 0; i < kLimits.entries; ++i)
+                 std::ofstream(package + format("stray_%llu", static_cast<unsigned long long>(i)));
+         }},
+        {"a link to a picture elsewhere",
+         [&] {
+             std::filesystem::remove(package + "event_bg.png");
+             std::filesystem::create_symlink(picture, package + "event_bg.png");
+         }},
+    };
+    server.serve(kArchivePath, {test::samplePackage()});
+    haveSeenGuide();
+    launch([this] { eventButton(); });
+    for (const auto& [what, harm] : harms) {
+        SCOPED_TRACE(what);
+        harm();
+        launch([this] {
+            openEvent();
+            EXPECT_THAT(background(), EndsWith("EventRes-1-1/event_bg.png"));
+            EXPECT_EQ(std::filesystem::file_size(data().getEventResPath() + "event_bg.png"),
+                      test::sampleFile("event_bg.png").size());
+            EXPECT_EQ(test::loggedLines("was unfit").size(), 1u);
+        });
+    }
+    EXPECT_EQ(std::ranges::count(server.requests(), kArchivePath), std::ssize(harms) + 1);
 }
 
 TEST_F(Event, APackagesPicturesShowAtTheSizeOfTheBuiltInArt) {

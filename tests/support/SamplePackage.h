@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
+#include "event/EventPackage.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Zip.h"
@@ -49,20 +53,54 @@ inline const std::string& largestPicture() {
     return picture;
 }
 
-/// The sample package whose layout also shows the pictures big_1.png to big_<count>.png.
-inline std::string sampleShowing(int count, const std::string& picture) {
+/// The sample package with the first `from` in one of its files replaced.
+inline std::string sampleReplacing(const std::string& file, const std::string& from,
+                                   const std::string& to) {
+    std::string content = sampleFile(file);
+    content.replace(content.find(from), from.size(), to);
+    return sampleWith({{file, content}});
+}
+
+/// The sample package whose layout's root holds first the nodes given in JSON, each followed by a
+/// comma, with its other files changed.
+inline std::string sampleWithNodes(const std::string& nodes, ZipEntries changes = {}) {
     std::string layout = sampleFile("EventLayerNet.csb");
-    ZipEntries changes;
-    std::string nodes;
-    for (int i = 1; i <= count; ++i) {
-        const std::string name = engine::format("big_%d.png", i);
-        nodes += R"({"type":"image","visible":false,"file":")" + name + R"("},)";
-        changes.emplace_back(name, picture);
-    }
     const std::string children = R"("children":[)";
     layout.insert(layout.find(children) + children.size(), nodes);
     changes.emplace_back("EventLayerNet.csb", layout);
     return sampleWith(changes);
+}
+
+inline std::string imageNode(const std::string& file) {
+    return R"({"type":"image","visible":false,"file":")" + file + R"("},)";
+}
+
+/// The sample package whose layout also shows the pictures big_1.png to big_<count>.png.
+inline std::string sampleShowing(int count, const std::string& picture) {
+    ZipEntries changes;
+    std::string nodes;
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = engine::format("big_%d.png", i);
+        nodes += imageNode(name);
+        changes.emplace_back(name, picture);
+    }
+    return sampleWithNodes(nodes, changes);
+}
+
+/// The sample package whose sheet of the event screen also cuts `count` frames of 2 x 2 pixels.
+inline std::string sampleCutting(std::size_t count) {
+    std::string sheet = sampleFile("EventLayerNet.plist");
+    std::string frames;
+    for (std::size_t i = 0; i < count; ++i) {
+        frames += engine::format(
+            "<key>extra_%zu.png</key><dict><key>x</key><integer>0</integer><key>y</key>"
+            "<integer>0</integer><key>width</key><integer>2</integer><key>height</key>"
+            "<integer>2</integer></dict>",
+            i);
+    }
+    const std::string start = "<key>frames</key>";
+    sheet.insert(sheet.find("<dict>", sheet.find(start)) + 6, frames);
+    return sampleWith({{"EventLayerNet.plist", sheet}});
 }
 
 struct HostilePackage {
@@ -75,13 +113,55 @@ struct HostilePackage {
 /// Where the redirect of `hostilePackages` leads, on another host name.
 constexpr const char* kElsewhere = "/elsewhere.zip";
 
+/// Packages whose layout or sheets would make the game build more than a package may.
+inline std::vector<HostilePackage> crowdedPackages() {
+    using engine::format;
+    const std::size_t kMostNodes = EventPackage::kMostNodes;
+    std::string nodes, images;
+    for (std::size_t i = 0; i < kMostNodes; ++i) nodes += R"({"type":"node"},)";
+    // As many images as make the layout larger than a package's may be.
+    const std::string image = R"({"type":"image","frame":"net_event_img_num_bg.png"},)";
+    for (std::size_t i = 0; i < EventPackage::kLargestDescription / image.size(); ++i)
+        images += image;
+    return {
+        {"a layout of too many nodes",
+         {sampleWithNodes(nodes)},
+         format("nodes, more than the %zu", kMostNodes)},
+        {"a layout of too many images", {sampleWithNodes(images)}, "EventLayerNet.csb is larger"},
+        {"a sheet of too many frames",
+         {sampleCutting(EventPackage::kMostFrames)},
+         format("frames, more than the %zu", EventPackage::kMostFrames)},
+        {"a sheet of still more frames",
+         {sampleCutting(EventPackage::kLargestDescription / 100)},
+         "EventLayerNet.plist is larger"},
+    };
+}
+
+/// Packages that name a picture or a sheet elsewhere on the disk, each of which loads.
+inline std::vector<HostilePackage> packagesReachingOut(const TemporaryFolder& elsewhere) {
+    const std::string picture = elsewhere.write("picture.png", sampleFile("TileResNet.png"));
+    const std::string assets = buildFolder() + "assets";
+    const std::string climbing = std::filesystem::path(picture).lexically_relative(assets);
+    const std::string outside = "names a file outside the package";
+    return {
+        {"a picture by its full path", {sampleWithNodes(imageNode(picture))}, outside},
+        {"a picture that climbs out", {sampleWithNodes(imageNode(climbing))}, outside},
+        {"a sheet whose picture is elsewhere",
+         {sampleReplacing("TileResNet.plist", "TileResNet.png", picture)},
+         outside},
+        {"a sheet by its full path",
+         {sampleReplacing("EventLayerNet.csb", "\"EventLayer.plist\"",
+                          "\"" + assets + "/sheets/EventLayer.plist\"")},
+         outside},
+    };
+}
+
 /// Answers to a package's download that must leave the built-in art in place. The bomb is small
 /// on the wire, and the endless body is stopped at the cap.
-inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
+inline std::vector<HostilePackage> hostilePackages(HttpServer& server,
+                                                   const TemporaryFolder& elsewhere) {
     using enum HttpServer::Delivery;
     const std::string folder = "EventRes-1-1/";
-    std::string closeless = sampleFile("EventLayerNet.csb");
-    closeless.replace(closeless.find("Btn_Close"), 9, "Btn_Gone!");
     ZipEntries crowd{{folder, ""}};
     for (int i = 0; i < 300; ++i)
         crowd.emplace_back(engine::format("%sd%d/", folder.c_str(), i), "");
@@ -89,7 +169,7 @@ inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
     server.serve(kElsewhere, {samplePackage()});
     const std::string cut = sampleFile("home_tab_icon_event.png").substr(0, 999);
     const std::string overBudget = "more than the 64 MiB";
-    return {
+    std::vector<HostilePackage> packages = {
         {"no entries", {zipOf({})}, "event_bg.png does not load"},
         {"only its folder", {zipOf({{folder, ""}})}, "event_bg.png does not load"},
         {"a cut picture",
@@ -105,7 +185,7 @@ inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
          {sampleWith({{"EventLayerNet.csb", "{\"root\":"}})},
          "EventLayerNet.csb is unreadable"},
         {"a layout without its close button",
-         {sampleWith({{"EventLayerNet.csb", closeless}})},
+         {sampleReplacing("EventLayerNet.csb", "Btn_Close", "Btn_Gone!")},
          "has no Btn_Close"},
         {"many big pictures", {sampleShowing(2, largestPicture())}, overBudget},
         {"a tile sheet of a big picture",
@@ -122,6 +202,9 @@ inline std::vector<HostilePackage> hostilePackages(HttpServer& server) {
          {"Moved", Whole, 302, "http://localhost:" + port + kElsewhere},
          "Refused a redirect"},
     };
+    std::ranges::move(crowdedPackages(), std::back_inserter(packages));
+    std::ranges::move(packagesReachingOut(elsewhere), std::back_inserter(packages));
+    return packages;
 }
 
 }  // namespace test

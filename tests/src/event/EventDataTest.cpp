@@ -132,7 +132,8 @@ TEST_F(TimedEvent, RunsWithTheBuiltInArtWhenThereIsNothingToFetch) {
 TEST_F(TimedEvent, AnUnfitPackageGivesTheBuiltInArtLeavesNothingAndIsFetchedAgain) {
     SqlManager::createEventRecordTable();
     SqlManager::insertEventRecord({.EventId = 1, .EventResId = 1, .BadgeNum = 77});
-    for (const auto& [what, reply, why] : test::hostilePackages(server)) {
+    const test::TemporaryFolder elsewhere;
+    for (const auto& [what, reply, why] : test::hostilePackages(server, elsewhere)) {
         SCOPED_TRACE(what);
         const std::size_t asked = server.requests().size();
         const auto told = [&why = why] {
