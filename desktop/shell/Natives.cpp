@@ -25,6 +25,10 @@ void nativeLog(JNIEnv*, jclass, jstring line) {
     log::info("%s", toString(line).c_str());
 }
 
+void nativeWarn(JNIEnv*, jclass, jstring line) {
+    log::warning("%s", toString(line).c_str());
+}
+
 void nativeToast(JNIEnv*, jclass, jstring text) {
     showToast(toString(text));
 }
@@ -72,6 +76,7 @@ bool registerNatives(JNIEnv& env) {
     const std::string threeTexts = text + text + text;
     const std::string answer = "Lorg/velquorandis/desktop/Shell$Answer;";
     return bind("log", '(' + text + ")V", nativeLog) &&
+           bind("warn", '(' + text + ")V", nativeWarn) &&
            bind("toast", '(' + text + ")V", nativeToast) &&
            bind("announce", '(' + text + ")V", nativeAnnounce) &&
            bind("copy", '(' + text + ")Z", nativeCopy) &&

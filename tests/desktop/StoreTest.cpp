@@ -51,7 +51,8 @@ TEST_F(Store, APurchaseIsGrantedOnceAndConsumed) {
 }
 
 TEST_F(Store, ACancelledUnknownOrUnrecordedPurchaseFails) {
-    std::filesystem::create_directory(folder.path(kLedger));
+    // The ledger's draft cannot be written.
+    std::filesystem::create_directory(folder.path(kLedger) + ".new");
     start();
     openShop();
     for (const auto& [id, button] :

@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -7,6 +14,7 @@
 #include "platform/BillManager.h"
 #include "platform/SdkTools.h"
 #include "tests/journeys/TabJourney.h"
+#include "tests/support/Warnings.h"
 
 using namespace engine;
 using testing::Contains;
@@ -14,7 +22,25 @@ using testing::Not;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kLedger = "sandbox-purchases.txt";
+
+/// Lets go, as a writer that closes at once would, whoever waits to read from the pipe, so that a
+/// game that opens it goes on and fails where it would hang; counts how often it had to.
+std::jthread releaseReaders(const std::string& pipe, std::atomic<int>& released) {
+    return std::jthread([pipe, &released](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            // Opens a pipe only while a reader is there, and never waits; once the pipe is set
+            // aside, the name may be a plain file's.
+            const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            struct stat kind {};
+            if (end >= 0 && fstat(end, &kind) == 0 && S_ISFIFO(kind.st_mode)) ++released;
+            if (end >= 0) close(end);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
 
 class Shop : public test::TabJourney {
 protected:
@@ -177,6 +203,59 @@ TEST_F(Shop, PurchasesThatTheStoreCannotConsumeArePaidOnceHoweverOftenItOpens) {
     }
     EXPECT_EQ(files::read(folder.path(kLedger)), held);
 }
+
+/// What stands in the ledger's place: nothing that a purchase could have left.
+struct StrayLedger {
+    const char* name;
+    void (*make)(const test::TemporaryFolder& folder);
+};
+
+class ShopOverAStrayLedger : public Shop, public testing::WithParamInterface<StrayLedger> {};
+
+// The shop reads the ledger on the engine thread. A pipe kept it waiting for ever, a device or a
+// long line filled the Java side's memory, and a long line or a flood of short ones was paid.
+TEST_P(ShopOverAStrayLedger, SetsItAsideAndSellsWithoutWaitingForIt) {
+    const std::string ledger = folder.path(kLedger);
+    GetParam().make(folder);
+    const fs::file_type type = fs::symlink_status(ledger).type();
+    std::atomic<int> released = 0;
+    {
+        std::jthread waiter;
+        if (type == fs::file_type::fifo) waiter = releaseReaders(ledger, released);
+        launch([&] {
+            openShop();
+            wait(1);
+            EXPECT_TRUE(hasDiamonds(30));
+            EXPECT_EQ(test::takeWarnings(kLedger), 1);
+            buy("x 150");
+            EXPECT_TRUE(hasDiamonds(180));
+        });
+    }
+    EXPECT_EQ(released, 0) << "the game waited on it";
+    EXPECT_EQ(fs::symlink_status(ledger + ".unreadable-1").type(), type) << "kept as it was";
+    EXPECT_EQ(files::read(ledger).value_or("?"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShopOverAStrayLedger,
+    testing::Values(
+        StrayLedger{"Pipe", [](const auto& folder) { mkfifo(folder.path(kLedger).c_str(), 0600); }},
+        StrayLedger{
+            "LinkToADevice",
+            [](const auto& folder) { fs::create_symlink("/dev/zero", folder.path(kLedger)); }},
+        StrayLedger{"Folder",
+                    [](const auto& folder) { fs::create_directory(folder.path(kLedger)); }},
+        StrayLedger{"LineLongerThanAPurchaseName",
+                    [](const auto& folder) {
+                        folder.write(kLedger, "diamond_2#" + std::string(100, '0') + "\n");
+                    }},
+        StrayLedger{"LargerThanTheStoreWrites",
+                    [](const auto& folder) {
+                        std::string codes;
+                        for (int code = 0; code < 500; ++code) codes += "diamond_1\n";
+                        folder.write(kLedger, codes);
+                    }}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Shop, OnlyAVideoWatchedToItsEndPays) {
     launch([&] {

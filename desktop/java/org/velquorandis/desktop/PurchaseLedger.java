@@ -1,11 +1,15 @@
 package org.velquorandis.desktop;
 
 import java.io.IOException;
+import java.io.InputStream;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
+import java.nio.file.LinkOption;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.UUID;
@@ -16,9 +20,25 @@ import java.util.function.Predicate;
  * purchase is named by its product id, "#" and a token of its own, as a real store names each
  * purchase by its order. A line of a product id alone, as a redeemed code or an earlier version
  * leaves it, is given its name on disk before it is reported, so that it keeps that name.
+ *
+ * <p>The file is read on the engine thread, so a ledger that no purchase could have left is never
+ * waited on: one that is not a plain file, is larger than the store writes, or holds a line longer
+ * than a purchase's name is set aside, and the store starts a new one.
  */
 public final class PurchaseLedger {
     private static final String NAME_MARK = "#";
+    /**
+     * The longest line: the store's longest name, "diamond_3", "#" and a token of 36, has 46
+     * characters, which leaves room for a longer product id.
+     */
+    private static final int LONGEST_NAME = 64;
+    /**
+     * The most purchases held: the store sells no second one of a product while one is held, so it
+     * writes three at most; codes redeemed outside the game may add a few more, never dozens.
+     */
+    private static final int MOST_PURCHASES = 64;
+    /** Each line with its line break; no more than this is read. */
+    private static final int LARGEST_LEDGER = MOST_PURCHASES * (LONGEST_NAME + 1);
 
     private PurchaseLedger() {}
 
@@ -113,15 +133,59 @@ public final class PurchaseLedger {
     }
 
     private static List<String> read() throws IOException {
+        Path file = file();
+        if (!isPlainFileOrAbsent(file)) {
+            return setAside(file, "it is not a plain file");
+        }
+        byte[] bytes = readAtMost(file, LARGEST_LEDGER + 1);
+        if (bytes.length > LARGEST_LEDGER) {
+            return setAside(file, "it is larger than " + LARGEST_LEDGER + " bytes");
+        }
+        // Decoded leniently, so that a damaged line does not hide the others.
         List<String> ids = new ArrayList<>();
-        if (Files.exists(file())) {
-            // Decoded leniently, so that a damaged line does not hide the others.
-            new String(Files.readAllBytes(file()))
-                .lines()
-                .filter(line -> !line.isBlank())
-                .forEach(ids::add);
+        new String(bytes).lines().filter(line -> !line.isBlank()).forEach(ids::add);
+        if (ids.stream().anyMatch(line -> line.length() > LONGEST_NAME)) {
+            return setAside(file, "a line is longer than " + LONGEST_NAME + " characters");
         }
         return ids;
+    }
+
+    /** Looks at the entry itself: a link, even to a plain file, is no ledger that we wrote. */
+    private static boolean isPlainFileOrAbsent(Path file) throws IOException {
+        try {
+            return Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS)
+                .isRegularFile();
+        } catch (NoSuchFileException absent) {
+            return true;
+        }
+    }
+
+    /** An absent file reads as empty. */
+    private static byte[] readAtMost(Path file, int limit) throws IOException {
+        try (InputStream in = Files.newInputStream(file, LinkOption.NOFOLLOW_LINKS)) {
+            return in.readNBytes(limit);
+        } catch (NoSuchFileException absent) {
+            return new byte[0];
+        }
+    }
+
+    /** Keeps it beside, under a name of its own, and returns the new ledger's empty list. */
+    private static List<String> setAside(Path file, String why) throws IOException {
+        Path kept = unusedPathBeside(file);
+        // A link is moved itself, not what it leads to.
+        Files.move(file, kept);
+        Shell.warn("[Billing] " + file.getFileName() + " was set aside as " + kept.getFileName()
+            + ", since " + why + "; the sandbox store starts a new one");
+        return new ArrayList<>();
+    }
+
+    private static Path unusedPathBeside(Path file) {
+        for (int number = 1;; ++number) {
+            Path candidate = Path.of(file + ".unreadable-" + number);
+            if (!Files.exists(candidate, LinkOption.NOFOLLOW_LINKS)) {
+                return candidate;
+            }
+        }
     }
 
     private static void write(List<String> ids) throws IOException {

@@ -2,7 +2,8 @@ package org.velquorandis.desktop;
 
 /**
  * What the desktop draws above the game. The launcher registers these natives; all but {@code log}
- * belong to the engine thread. A sheet's name is that of its node, by which scripts find it.
+ * and {@code warn} belong to the engine thread. A sheet's name is that of its node, by which
+ * scripts find it.
  */
 public final class Shell {
     /** Is told once how a sheet was closed. */
@@ -13,6 +14,9 @@ public final class Shell {
     private Shell() {}
 
     public static native void log(String line);
+
+    /** For a file that is damaged or in the way, as the game warns of its own. */
+    public static native void warn(String line);
 
     public static native void toast(String text);
 
