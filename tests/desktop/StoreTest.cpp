@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -50,19 +55,47 @@ TEST_F(Store, APurchaseIsGrantedOnceAndConsumed) {
     EXPECT_EQ(toast(), "");
 }
 
+/// Opens the pipe's other end now and then, never waiting, and counts the writers that it let go.
+std::jthread releaseWriters(const std::string& pipe, std::atomic<int>& released) {
+    return std::jthread([pipe, &released](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (const int end = open(pipe.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                char byte = 0;
+                if (read(end, &byte, 1) > 0) ++released;
+                close(end);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
 TEST_F(Store, ACancelledUnknownOrUnrecordedPurchaseFails) {
-    // The ledger's draft cannot be written.
-    std::filesystem::create_directory(folder.path(kLedger) + ".new");
-    start();
-    openShop();
-    for (const auto& [id, button] :
-         {std::pair{"diamond_1", "store_cancel"}, {"gold", nullptr}, {"diamond_1", "store_buy"}}) {
-        billing().purchaseInAppProduct(id);
-        if (button) tap(button);
-        wait(0.2f);
-        EXPECT_EQ(toast(), "iap_fail") << id;
-        wait(3);
-        EXPECT_FALSE(find("toast") || find("store"));
+    // The ledger's draft cannot be written: a folder stands there, or a pipe, on which a writer
+    // would wait for a reader for ever.
+    const std::string draft = folder.path(kLedger) + ".new";
+    for (const bool pipe : {false, true}) {
+        std::filesystem::remove(draft);
+        if (pipe) {
+            mkfifo(draft.c_str(), 0600);
+        } else {
+            std::filesystem::create_directory(draft);
+        }
+        std::atomic<int> released = 0;
+        const std::jthread releaser = releaseWriters(draft, released);
+        if (!pipe) start();
+        openShop();
+        for (const auto& [id, button] : {std::pair{"diamond_1", "store_cancel"},
+                                         {"gold", nullptr},
+                                         {"diamond_1", "store_buy"}}) {
+            billing().purchaseInAppProduct(id);
+            if (button) tap(button);
+            wait(0.2f);
+            EXPECT_EQ(toast(), "iap_fail") << id;
+            wait(3);
+            EXPECT_FALSE(find("toast") || find("store"));
+        }
+        EXPECT_EQ(released, 0) << "the store waited on the pipe";
     }
     EXPECT_THAT(granted, IsEmpty());
 }

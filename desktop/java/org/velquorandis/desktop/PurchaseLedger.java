@@ -190,6 +190,10 @@ public final class PurchaseLedger {
 
     private static void write(List<String> ids) throws IOException {
         Path draft = Path.of(file() + ".new");
+        // Opening a pipe there to write would wait for a reader for ever.
+        if (!isPlainFileOrAbsent(draft)) {
+            throw new IOException(draft.getFileName() + " is not a plain file");
+        }
         Files.write(draft, ids, StandardOpenOption.CREATE, StandardOpenOption.TRUNCATE_EXISTING,
             StandardOpenOption.SYNC);
         Files.move(draft, file(), StandardCopyOption.ATOMIC_MOVE);
