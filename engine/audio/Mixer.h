@@ -29,6 +29,14 @@ public:
     static constexpr int kBufferFrames = 256;
     /// One more sound than this takes the place of the oldest that does not loop.
     static constexpr int kMaxVoices = 64;
+    /// A voice that is stopped, paused or taken over fades out over this many frames, 3 ms, and one
+    /// that resumes fades in: long enough that no click is heard, and short enough that a stopped
+    /// sound is silent within the device's next buffer.
+    static constexpr int kRampFrames = kSampleRate * 3 / 1000;
+    static_assert(kRampFrames <= kBufferFrames);
+    /// Room for this many stopped voices to fade out beside the others: for all of them, stopped
+    /// within one buffer. Beyond that a new voice takes the place of the one nearest silence.
+    static constexpr int kMaxFadingVoices = kMaxVoices;
 
     /// False, with a notice, when there is no audio device; the game then runs silent. The sound
     /// library's own messages are printed only while the log is verbose.
@@ -46,12 +54,13 @@ public:
 
     /// Ids are positive; `kNoSound` when the file cannot be played.
     SoundId play(const std::string& path, bool loop = false);
-    /// Does nothing for a sound that has ended.
+    /// Fades the sound out. Does nothing for a sound that has ended or is being stopped.
     void stop(SoundId id);
-    /// Holds the sounds that are playing now where they are.
+    /// Fades the sounds that are playing now out and holds them where they are; `resume` fades them
+    /// in from there.
     void pause();
     void resume();
-    /// How many sounds are playing or paused.
+    /// How many sounds are playing or paused; a stopped one that still fades out is not counted.
     int voiceCount();
 
 private:
