@@ -37,9 +37,16 @@ public:
     void mixInto(std::span<float> mix);
 
 private:
-    /// Moves a step along the ramp; false once a stopped or paused voice has come down to silence,
-    /// where it stays on its frame.
+    /// Playing at full level.
+    bool isSteady() const { return !m_stopping && !m_paused && m_level == Mixer::kRampFrames; }
+    /// Moves a step along the ramp; false at the sound's end, or once a stopped or paused voice
+    /// has come down to silence, where it stays on its frame.
     bool stepRamp();
+    /// Adds the next frame at the voice's level at `out`, and returns where the next one goes.
+    std::size_t mixFrame(std::span<float> mix, std::size_t out);
+    /// Adds the next frames at full level, in a loop of its own: a look at the ramp in each frame
+    /// would make the mix of many voices half as slow again.
+    void mixSteadily(std::span<float> mix);
 
     SoundId m_id = kNoSound;
     const Pcm* m_sound = nullptr;
@@ -47,6 +54,8 @@ private:
     bool m_paused = false;
     bool m_stopping = false;
     int m_level = Mixer::kRampFrames;
+    /// What a sample is multiplied by on its way into the mix, for the level.
+    float m_gain = 1.0f / 32768;
     std::size_t m_next = 0;
 };
 
