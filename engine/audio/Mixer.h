@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ public:
     /// A sound that is playing plays on.
     void unload(const std::string& path);
 
-    /// Ids are positive; `kNoSound` when the file cannot be played.
+    /// Ids are positive; `kNoSound` when the file cannot be played. A file that could not be played
+    /// is not decoded again here, only by the next `preload`.
     SoundId play(const std::string& path, bool loop = false);
     /// Fades the sound out. Does nothing for a sound that has ended or is being stopped.
     void stop(SoundId id);
@@ -78,11 +80,15 @@ private:
 
     void finishLoad(const std::string& path, std::optional<Pcm> pcm);
     void keep(const std::string& path, std::optional<Pcm> pcm);
+    /// Says why the sound cannot be played, once, and remembers that it cannot.
+    void refuse(const std::string& path, const std::optional<Pcm>& pcm);
 
     std::unique_ptr<VoicePool> m_voices;
     std::unique_ptr<WorkerThread> m_decoder;
     std::map<std::string, std::shared_ptr<const Pcm>> m_sounds;
     std::map<std::string, Load> m_loads;
+    /// Missing, damaged or at another rate, as the last decoding found.
+    std::set<std::string> m_refused;
     OutputObserver m_outputObserver;
     std::uint32_t m_device = 0;
 };

@@ -278,6 +278,34 @@ TEST_F(MixerTest, ASoundAtAnotherRateIsRefusedWithOneLineAndTheRestPlays) {
     EXPECT_GT(peak(hear(kBuffer)), 0.4f);
 }
 
+TEST_F(MixerTest, ASoundThatCannotBePlayedIsDecodedAgainOnlyByAPreload) {
+    const std::string whole = files::read(tone).value();
+    const auto damaged = [&](const std::string& name) {
+        return folder.write(name, whole.substr(0, whole.size() / 2));
+    };
+    struct Case {
+        std::string path;
+        bool preloadedFirst;
+    };
+    for (const auto& [path, preloadedFirst] :
+         {Case{encodeTone("rate1.mp3", 48000), true}, Case{encodeTone("rate2.mp3", 22050), false},
+          Case{damaged("damaged1.mp3"), true}, Case{damaged("damaged2.mp3"), false}}) {
+        SCOPED_TRACE(path);
+        if (preloadedFirst) {
+            preload(path);
+            finishLoads();
+        }
+        EXPECT_EQ(mixer().play(path), kNoSound);
+        // Were it decoded again, the file would play now.
+        folder.write(std::filesystem::path(path).filename(), whole);
+        EXPECT_EQ(mixer().play(path), kNoSound);
+        EXPECT_EQ(test::takeWarnings(path), 1);
+        preload(path);
+        finishLoads();
+        EXPECT_GT(mixer().play(path), 0);
+    }
+}
+
 TEST_F(MixerTest, MixingABufferAllocatesNothing) {
     mixer().play(tone, true);
     mixer().play(tone);
