@@ -100,6 +100,7 @@ void Mixer::unload(const std::string& path) {
 }
 
 SoundId Mixer::play(const std::string& path, bool loop) {
+    if (m_refused.contains(path)) return kNoSound;
     // Waiting for the decoder's thread would make the sound late by at least a tick.
     if (!m_sounds.contains(path)) keep(path, decodeMp3(files::fullPath(path)));
     const auto sound = m_sounds.find(path);
@@ -138,13 +139,21 @@ void Mixer::finishLoad(const std::string& path, std::optional<Pcm> pcm) {
 
 // Every sound that the game ships is made at the mixer's rate, so none is ever converted.
 void Mixer::keep(const std::string& path, std::optional<Pcm> pcm) {
+    if (!pcm || pcm->rate != kSampleRate) {
+        refuse(path, pcm);
+    } else if (m_voices) {
+        m_refused.erase(path);
+        m_sounds[path] = std::make_shared<const Pcm>(*std::move(pcm));
+    }
+}
+
+void Mixer::refuse(const std::string& path, const std::optional<Pcm>& pcm) {
+    m_refused.insert(path);
     if (!pcm) {
         log::warning("The sound %s is missing or damaged", path.c_str());
-    } else if (pcm->rate != kSampleRate) {
+    } else {
         log::warning("The sound %s is at %d Hz, where the mixer plays only %d Hz", path.c_str(),
                      pcm->rate, kSampleRate);
-    } else if (m_voices) {
-        m_sounds[path] = std::make_shared<const Pcm>(*std::move(pcm));
     }
 }
 

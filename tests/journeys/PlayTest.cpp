@@ -193,6 +193,7 @@ TEST_F(Play, ALongTileSoundsItsFirstNotesWithTheTouchAndOnlyThen) {
             return loudest;
         };
         mixer().pause();  // What rings on is not the tile's.
+        peak();           // It fades out.
         ASSERT_EQ(peak(), 0);
         const int before = mixer().voiceCount();
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/CStrinCfg.h"
 #include "core/GameData.h"
 #include "platform/AdSdk.h"
@@ -13,6 +17,21 @@ constexpr const char* kVideo = "relive_btn_video.png";
 constexpr const char* kPay = "relive_btn_diamond.png";
 constexpr const char* kClose = "common_btn_cancel.png";
 constexpr const char* kDial = "relive_img_progress_bg.png";
+
+/// How often the sound falls from an audible sample straight into a silence that lasts: a voice cut
+/// off mid-wave, which is heard as a click.
+int stepsToSilence(const std::vector<float>& sound) {
+    constexpr float kAudible = 0.01f;
+    constexpr std::ptrdiff_t kLasting = 2 * 64;
+    const auto audible = [](float sample) { return std::abs(sample) > kAudible; };
+    int steps = 0;
+    for (auto sample = sound.begin(); sound.end() - sample > kLasting + 2; sample += 2) {
+        if (!audible(sample[0]) && !audible(sample[1])) continue;
+        steps +=
+            std::all_of(sample + 2, sample + 2 + kLasting, [](float next) { return next == 0; });
+    }
+    return steps;
+}
 
 class Revive : public test::RunJourney {
 protected:
@@ -100,6 +119,20 @@ TEST_F(Revive, CountsFiveSecondsDownAndThenAsksNothing) {
         }
         EXPECT_EQ(game().sceneName(), "GameRewardScene");
         EXPECT_EQ(diamonds(), 30);
+    });
+}
+
+TEST_F(Revive, ARunLostToTheCountdownCutsNoSoundOffMidWave) {
+    options.recordsSound = true;
+    launchInSong(30, [this] {
+        game().autoplay(3);
+        game().background();  // While the notes ring.
+        wait(0.5f);
+        game().foreground();
+        missAfter(5);
+        waitForScene("GameRewardScene");
+        wait(4);  // The score's sound is stopped when the count ends.
+        EXPECT_EQ(stepsToSilence(game().recording()), 0);
     });
 }
 

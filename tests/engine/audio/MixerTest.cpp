@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <thread>
@@ -77,9 +78,18 @@ Samples expectedFrames(const Pcm& pcm, std::size_t first, std::size_t count, boo
     return expected;
 }
 
-/// At once: nothing of the mix is held back.
+/// The largest difference between neighbouring samples of one channel.
+float largestStep(const Samples& samples) {
+    float largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
+}
+
+/// By the end of the next buffer, and from then on: a sound that was cut short has faded out.
 bool fallsSilent() {
-    return peak(hear(kBuffer)) == 0;
+    return hear(kBuffer).back() == 0 && peak(hear(kBuffer)) == 0;
 }
 
 int audibleFrames() {
@@ -96,11 +106,12 @@ void finishLoads() {
 
 class MixerTest : public testing::Test {
 protected:
-    /// A quarter of a second of a loud tone, on the first channel only.
-    std::string encodeTone(const std::string& name, int rate = kRate, int channels = 1) const {
+    /// A quarter of a second of a tone, loud unless asked, on the first channel only.
+    std::string encodeTone(const std::string& name, int rate = kRate, int channels = 1,
+                           double amplitude = 26000) const {
         std::vector<std::int16_t> pcm(rate / 4 * channels);
         for (int i = 0; i < rate / 4; ++i) {
-            pcm[i * channels] = static_cast<std::int16_t>(26000 * std::sin(phaseAt(i, rate)));
+            pcm[i * channels] = static_cast<std::int16_t>(amplitude * std::sin(phaseAt(i, rate)));
         }
         const std::string raw =
             folder.write("raw", {reinterpret_cast<char*>(pcm.data()), pcm.size() * 2});
@@ -117,6 +128,11 @@ protected:
 
     void TearDown() override {
         mixer().closeDevice();
+        silenceAll();
+    }
+
+    void silenceAll() {
+        mixer().resume();
         for (SoundId id = mixer().play(tone); id > 0; --id) mixer().stop(id);
         hear(10 * kRate);  // Lets the limiter recover.
     }
@@ -184,9 +200,43 @@ TEST_F(MixerTest, PauseHoldsEachVoiceOnItsFrame) {
     const SoundId during = mixer().play(tone);
     const Samples duringPause = hearBoth(kBuffer);
     mixer().stop(during);
+    EXPECT_TRUE(fallsSilent());
     mixer().resume();
+    hear(Mixer::kRampFrames);
     EXPECT_EQ(duringPause, expectedFrames(pcm, 0, kBuffer)) << "a sound started in a pause plays";
-    EXPECT_EQ(hearBoth(kBuffer), expectedFrames(pcm, 777, kBuffer));
+    // Where it came to rest at the end of its fade, and on at full level after the fade in.
+    EXPECT_EQ(hearBoth(kBuffer), expectedFrames(pcm, 777 + 2 * Mixer::kRampFrames, kBuffer));
+}
+
+TEST_F(MixerTest, AVoiceCutShortFadesOutWithinTheNextBufferAndResumesWithoutAStep) {
+    const std::string quiet = encodeTone("quiet.mp3", kRate, 1, 0);
+    using Step = std::function<void(SoundId)>;
+    const Step stop = [](SoundId tone) { mixer().stop(tone); };
+    const Step takeOver = [&](SoundId) { mixer().play(quiet); };
+    const Step pause = [](SoundId) { mixer().pause(); };
+    const Step wait = [](SoundId) {};
+    const Step resume = [](SoundId) { mixer().resume(); };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // One before each buffer.
+        bool fadesOut;
+    };
+    for (const auto& [what, steps, fadesOut] :
+         {Case{"stopped", {stop}, true}, Case{"taken over", {takeOver}, true},
+          Case{"paused", {pause}, true}, Case{"resumed", {pause, wait, resume}, false}}) {
+        // The tone is the oldest of a full set of voices, and at its loudest when it is cut.
+        const SoundId id = mixer().play(tone);
+        for (int i = 1; i < Mixer::kMaxVoices; ++i) mixer().play(quiet);
+        Samples heard = hear(777);
+        const float toneStep = largestStep(heard);
+        for (const Step& step : steps) {
+            step(id);
+            std::ranges::copy(hear(kBuffer), std::back_inserter(heard));
+        }
+        EXPECT_LT(largestStep(heard), 1.2f * toneStep) << what;
+        EXPECT_EQ(heard.back() == 0 && peak(hear(kBuffer)) == 0, fadesOut) << what;
+        silenceAll();
+    }
 }
 
 TEST_F(MixerTest, OneVoiceTooManyTakesThePlaceOfTheOldestThatDoesNotLoop) {
@@ -226,6 +276,34 @@ TEST_F(MixerTest, ASoundAtAnotherRateIsRefusedWithOneLineAndTheRestPlays) {
     }
     mixer().play(tone);
     EXPECT_GT(peak(hear(kBuffer)), 0.4f);
+}
+
+TEST_F(MixerTest, ASoundThatCannotBePlayedIsDecodedAgainOnlyByAPreload) {
+    const std::string whole = files::read(tone).value();
+    const auto damaged = [&](const std::string& name) {
+        return folder.write(name, whole.substr(0, whole.size() / 2));
+    };
+    struct Case {
+        std::string path;
+        bool preloadedFirst;
+    };
+    for (const auto& [path, preloadedFirst] :
+         {Case{encodeTone("rate1.mp3", 48000), true}, Case{encodeTone("rate2.mp3", 22050), false},
+          Case{damaged("damaged1.mp3"), true}, Case{damaged("damaged2.mp3"), false}}) {
+        SCOPED_TRACE(path);
+        if (preloadedFirst) {
+            preload(path);
+            finishLoads();
+        }
+        EXPECT_EQ(mixer().play(path), kNoSound);
+        // Were it decoded again, the file would play now.
+        folder.write(std::filesystem::path(path).filename(), whole);
+        EXPECT_EQ(mixer().play(path), kNoSound);
+        EXPECT_EQ(test::takeWarnings(path), 1);
+        preload(path);
+        finishLoads();
+        EXPECT_GT(mixer().play(path), 0);
+    }
 }
 
 TEST_F(MixerTest, MixingABufferAllocatesNothing) {
@@ -288,7 +366,7 @@ TEST_F(MixerTest, ResumeGoesOnFromWherePauseLeftOff) {
     EXPECT_TRUE(fallsSilent());
     hear(kRate);
     mixer().resume();
-    EXPECT_NEAR(audibleFrames(), kToneFrames - 5000, 100);
+    EXPECT_NEAR(audibleFrames(), kToneFrames - 5000 - Mixer::kRampFrames, 100);
 }
 
 TEST_F(MixerTest, AnUnloadedSoundPlaysOnAndIsThenForgotten) {
