@@ -104,18 +104,32 @@ std::string listPicture(const std::string& path, const std::string& name, Pictur
     return list(path, name + " does not load", pictures);
 }
 
+/// What the sheets of a package make the game build: each frame is kept for as long as its sheet.
+struct Built {
+    Pictures pictures;
+    std::size_t frames = 0;
+};
+
+/// Empty while the sheets read so far, this one's frames among them, build no more than a
+/// package's may: a limit on each sheet alone would grow with the number of sheets.
+std::string framesProblem(const std::string& name, std::size_t frames, Built& built) {
+    built.frames += frames;
+    if (built.frames <= EventPackage::kMostFrames) return {};
+    return format(
+        "%s brings its sheets to %zu frames, more than the %zu that a package's sheets "
+        "may have together",
+        name.c_str(), built.frames, EventPackage::kMostFrames);
+}
+
 /// A sheet's frames are parts of its picture, which is what they cost.
-std::string listSheet(const std::string& path, const std::string& name, Pictures& pictures) {
+std::string listSheet(const std::string& path, const std::string& name, Built& built) {
     if (auto problem = descriptionProblem(path, name); !problem.empty()) return problem;
     const std::optional<PropertyMap> sheet = readPropertyList(path);
     if (!sheet) return name + " does not load";
     const std::string image = property(*sheet, "image").asText();
     const PropertyMap& frames = property(*sheet, "frames").asMap();
     if (!isOwnName(image)) return outsideProblem(name, image);
-    if (frames.size() > EventPackage::kMostFrames) {
-        return format("%s has %zu frames, more than the %zu that a sheet may have", name.c_str(),
-                      frames.size(), EventPackage::kMostFrames);
-    }
+    if (auto problem = framesProblem(name, frames.size(), built); !problem.empty()) return problem;
     const std::string picture = std::filesystem::path(path).replace_filename(image);
     const auto sides = image.empty() ? std::nullopt : sidesOf(picture);
     if (!sides || frames.empty()) return name + " lacks its picture or its frames";
@@ -124,7 +138,7 @@ std::string listSheet(const std::string& path, const std::string& name, Pictures
         if (!SpriteSheet::describesPart(entry.asMap(), size))
             return name + " has a damaged frame, " + frame;
     }
-    return list(picture, name + " lacks its picture or its frames", pictures);
+    return list(picture, name + " lacks its picture or its frames", built.pictures);
 }
 
 /// The layout's sheets and the pictures of its nodes, as the layout names them.
@@ -165,25 +179,25 @@ std::string boundsProblem(const LayoutFiles& layout) {
 }
 
 /// Each sheet once, however the layout spells its name.
-std::string listSheets(const LayoutFiles& layout, const std::string& folder, Pictures& pictures) {
+std::string listSheets(const LayoutFiles& layout, const std::string& folder, Built& built) {
     std::set<std::string> listed;
     for (const std::string& sheet : layout.sheets) {
         const std::string path = pathOf(sheet, folder);
         if (!listed.insert(files::fullPath(path)).second) continue;
-        if (auto problem = listSheet(path, sheet, pictures); !problem.empty()) return problem;
+        if (auto problem = listSheet(path, sheet, built); !problem.empty()) return problem;
     }
     return {};
 }
 
-std::string listLayout(const std::string& folder, Pictures& pictures) {
+std::string listLayout(const std::string& folder, Built& built) {
     if (auto problem = descriptionProblem(folder + kLayout, kLayout); !problem.empty())
         return problem;
     const std::optional<LayoutFiles> layout = layoutFiles(folder);
     if (!layout) return std::string(kLayout) + " is unreadable";
     if (auto problem = boundsProblem(*layout); !problem.empty()) return problem;
-    if (auto problem = listSheets(*layout, folder, pictures); !problem.empty()) return problem;
+    if (auto problem = listSheets(*layout, folder, built); !problem.empty()) return problem;
     for (const std::string& picture : layout->pictures) {
-        if (auto problem = listPicture(pathOf(picture, folder), picture, pictures);
+        if (auto problem = listPicture(pathOf(picture, folder), picture, built.pictures);
             !problem.empty())
             return problem;
     }
@@ -194,14 +208,14 @@ std::string listLayout(const std::string& folder, Pictures& pictures) {
 
 /// Every picture that the event screens, the home screen, the play scene and the tiles would
 /// decode from the folder, the built-in ones that its layout names among them.
-std::string listPackage(const std::string& folder, Pictures& pictures) {
+std::string listPackage(const std::string& folder, Built& built) {
     for (const std::string picture : kPictures) {
-        if (auto problem = listPicture(folder + picture, picture, pictures); !problem.empty())
+        if (auto problem = listPicture(folder + picture, picture, built.pictures); !problem.empty())
             return problem;
     }
-    if (auto problem = listSheet(folder + kTileSheet, kTileSheet, pictures); !problem.empty())
+    if (auto problem = listSheet(folder + kTileSheet, kTileSheet, built); !problem.empty())
         return problem;
-    return listLayout(folder, pictures);
+    return listLayout(folder, built);
 }
 
 std::int64_t mebibytes(std::int64_t bytes) {
@@ -254,8 +268,9 @@ std::string folderProblem(const std::string& folder) {
 /// from their headers before any is decoded.
 std::string problemWith(const std::string& folder) {
     if (auto problem = folderProblem(folder); !problem.empty()) return problem;
-    Pictures pictures;
-    if (auto problem = listPackage(folder, pictures); !problem.empty()) return problem;
+    Built built;
+    if (auto problem = listPackage(folder, built); !problem.empty()) return problem;
+    const Pictures& pictures = built.pictures;
     std::int64_t bytes = 0;
     for (const auto& [path, picture] : pictures) bytes += picture.decodedBytes;
     if (bytes > EventPackage::kLargestPictures) {

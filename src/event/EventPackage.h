@@ -33,7 +33,9 @@ public:
     /// checked before it is read. The sample's layout has 76 nodes in 8 KB, as does the game's
     /// largest, the built-in event screen; the sample's sheets have 41 frames at most in 10 KB,
     /// the game's largest 104 in 24 KB. A package may be some ten times the game's largest, with
-    /// fewer nodes than that, since each one that shows a picture is drawn at every frame.
+    /// fewer nodes than that, since each one that shows a picture is drawn at every frame. The
+    /// frames are those of all the sheets that it names together, the built-in ones among them:
+    /// 151 in the sample's, since a bound on each sheet alone would grow with their number.
     static constexpr std::int64_t kLargestDescription = 256 << 10;
     static constexpr std::size_t kMostNodes = 512;
     static constexpr std::size_t kMostFrames = 1024;

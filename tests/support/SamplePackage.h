@@ -87,8 +87,9 @@ inline std::string sampleShowing(int count, const std::string& picture) {
     return sampleWithNodes(nodes, changes);
 }
 
-/// The sample package whose sheet of the event screen also cuts `count` frames of 2 x 2 pixels.
-inline std::string sampleCutting(std::size_t count) {
+/// The sample package whose sheet of the event screen also cuts `count` frames of 2 x 2 pixels,
+/// and whose layout also names `copies` more copies of that sheet under names of their own.
+inline std::string sampleCutting(std::size_t count, int copies = 0) {
     std::string sheet = sampleFile("EventLayerNet.plist");
     std::string frames;
     for (std::size_t i = 0; i < count; ++i) {
@@ -100,7 +101,18 @@ inline std::string sampleCutting(std::size_t count) {
     }
     const std::string start = "<key>frames</key>";
     sheet.insert(sheet.find("<dict>", sheet.find(start)) + 6, frames);
-    return sampleWith({{"EventLayerNet.plist", sheet}});
+    ZipEntries changes{{"EventLayerNet.plist", sheet}};
+    std::string names;
+    for (int copy = 1; copy <= copies; ++copy) {
+        const std::string name = engine::format("EventLayerNet_%d.plist", copy);
+        changes.emplace_back(name, sheet);
+        names += ",\"" + name + "\"";
+    }
+    std::string layout = sampleFile("EventLayerNet.csb");
+    const std::string last = "\"EventLayerNet.plist\"";
+    layout.insert(layout.find(last) + last.size(), names);
+    changes.emplace_back("EventLayerNet.csb", layout);
+    return sampleWith(changes);
 }
 
 struct HostilePackage {
@@ -130,6 +142,10 @@ inline std::vector<HostilePackage> crowdedPackages() {
         {"a layout of too many images", {sampleWithNodes(images)}, "EventLayerNet.csb is larger"},
         {"a sheet of too many frames",
          {sampleCutting(EventPackage::kMostFrames)},
+         format("frames, more than the %zu", EventPackage::kMostFrames)},
+        // Each within the limit alone: a package may hold some 250 of them.
+        {"sheets of too many frames together",
+         {sampleCutting(EventPackage::kMostFrames / 2, 1)},
          format("frames, more than the %zu", EventPackage::kMostFrames)},
         {"a sheet of still more frames",
          {sampleCutting(EventPackage::kLargestDescription / 100)},
