@@ -56,6 +56,12 @@ class CheckLintTest(unittest.TestCase):
         (self.root / "engine/base/Added.cpp").unlink()
         self.assertEqual(*self.passes())
 
+    def test_the_formatting_reads_inline_files_too(self):
+        (self.root / "engine/base/Kept.inl").write_text("inline  int kept2() { return 2; }\n")
+        status, output = self.lint()
+        self.assertNotEqual(status, 0, output)
+        self.assertIn("engine/base/Kept.inl:1:7: error: code should be clang-formatted", output)
+
 
 if __name__ == "__main__":
     unittest.main()
