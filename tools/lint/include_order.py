@@ -16,6 +16,7 @@ it. Run it from the project's root, or name the root, after configuring the buil
 one line a fault and exits 1 if there is any.
 """
 
+import functools
 import json
 import os
 import re
@@ -80,14 +81,20 @@ def reads(file, folder, command):
     stack, edges = [file], []
     for dots, name in READ.findall(result.stderr):
         del stack[len(dots) :]
-        stack.append(Path(os.path.realpath(Path(folder, name))))
+        stack.append(real_path(folder, name))
         edges.append((stack[-2], stack[-1]))
     errors = [line for line in result.stderr.splitlines() if "error: " in line]
     return edges, (errors or ["the compiler failed"])[0] if result.returncode else None
 
 
+@functools.cache
+def real_path(folder, name):
+    """The file that a name stands for; the units name the same headers many times."""
+    return Path(os.path.realpath(Path(folder, name)))
+
+
 def in_parallel(work, jobs):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         return list(pool.map(lambda job: work(*job), jobs))
 
 
