@@ -1,5 +1,6 @@
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,6 +65,15 @@ void pinToCores(const std::string& count) {
     sched_setaffinity(0, sizeof pinned, &pinned);
 }
 
+/// Takes `--cores N` out of the arguments, wherever it stands among them, and keeps to N cores.
+void takeCores(std::vector<std::string>& arguments) {
+    const auto option = std::find(arguments.begin(), arguments.end(), "--cores");
+    if (option == arguments.end()) return;
+    if (option + 1 == arguments.end()) giveUp("--cores needs a number of cores");
+    pinToCores(option[1]);
+    arguments.erase(option, option + 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,10 +81,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() >= 2 && arguments[0] == "--cores") {
-        pinToCores(arguments[1]);
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
-    }
+    takeCores(arguments);
     if (arguments.empty()) {
         std::fputs("Measuring the game; this takes under a minute.\n", stderr);
         printTable(measureFigures());

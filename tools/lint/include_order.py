@@ -2,95 +2,140 @@
 
 Dependencies point one way: bench on tools, tools on desktop, desktop on src, src on engine. Inside
 src, a header includes no header of a folder above its own; a .cpp may, where a lower folder must
-call a higher one. Every include, quoted or in angle brackets, is followed to the file that the
-compiler would read: a quoted one from the including file's folder first, then from the include
-folders that the CMake files give; one in angle brackets from those folders alone. The sources are
-read as the preprocessor reads them, without comments and with lines that end in a backslash joined,
-and an include through a macro that one of our files defines is followed too. An include that
-reaches no file of the project is a library's. Run it from the project's root, or name the root; it
-prints one line a fault and exits 1 if there is any.
+call a higher one. A file that another includes, whatever its suffix, is held as a header is.
+
+What each file includes is taken from the compiler itself: every entry of the build folders' compile
+databases is preprocessed with its own command, and the compiler lists the files that it reads, each
+under the one that includes it. A header is read again as the main file, with the command of a unit
+that reads it, where no unit showed all of its includes: the compiler lists a file only the first
+time that a unit reads it, so an include of one read before is not shown. So the rule sees
+exactly what is compiled: macros, the command line's include folders and definitions, byte-order
+marks and raw strings are the compiler's to read. A C++ file of the tree that no unit compiles or
+reads, or one in a folder that the order does not list, is a fault, since nothing could be said of
+it. Run it from the project's root, or name the root, after configuring the build folders; it prints
+one line a fault and exits 1 if there is any.
 """
 
+import functools
+import json
 import os
 import re
+import shlex
+import subprocess
 import sys
+from collections import Counter
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 # The folders of src, lowest first.
 SRC_ORDER = ["core", "base", "platform", "song", "game", "home", "challenge", "event", "app"]
 # What the code of each top folder may include, besides itself. The benchmark borrows the tests'
-# temporary folder.
+# temporary folder; the tests reach everything but the benchmark.
 MAY_INCLUDE = {
+    "cmake": set(),
     "engine": set(),
     "src": {"engine"},
     "desktop": {"engine", "src"},
     "tools": {"engine", "src", "desktop"},
+    "tests": {"engine", "src", "desktop", "tools"},
     "bench": {"engine", "src", "desktop", "tools", "tests"},
 }
-SOURCES = (".h", ".cpp")
-# A directive's "#" may also be spelt "%:"; an include may name its file through a macro.
-DIRECTIVE = r"^[ \t]*(?:#|%:)[ \t]*"
-INCLUDE = re.compile(DIRECTIVE + r'include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>|(\w+))', re.MULTILINE)
-DEFINE = re.compile(DIRECTIVE + r'define[ \t]+(\w+)[ \t]+("[^"\n]+"|<[^>\n]+>)[ \t]*$', re.MULTILINE)
-# What the compiler drops before it reads a directive: a comment, or a backslash that ends a line. A
-# string, a character, and the file that an include names in angle brackets, are kept whole.
-WORDS = re.compile(
-    r'R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|(?<!\w)\'(?:\\.|[^\'\\\n])*\'|\binclude[ \t]*<[^>\n]*>'
-    r"|(//[^\n]*|/\*.*?\*/)",
-    re.DOTALL,
-)
-INCLUDE_DIRECTORIES = re.compile(r"\btarget_include_directories\s*\(([^)]*)\)")
-CMAKE_WORDS = {"SYSTEM", "AFTER", "BEFORE", "INTERFACE", "PUBLIC", "PRIVATE"}
+BUILD_FOLDERS = ["build", "build/sanitize"]
+CPP_SUFFIXES = {".h", ".hh", ".hpp", ".inl", ".ipp", ".tpp", ".c", ".cc", ".cpp", ".cxx"}
+# One line of the compiler's list of what it reads: a dot for each level of inclusion, then the file.
+READ = re.compile(r"^(\.+) (.+)$", re.MULTILINE)
+# Options of a compile command that name an output, which preprocessing alone must not write.
+OUTPUT_OPTIONS = {"-o", "-MF", "-MT", "-MQ"}
+DROPPED_OPTIONS = {"-c", "-MD", "-MMD"}
 
 
-def cmake_files(root):
-    """The project's CMake files, outside the build folders."""
+def units(root, build_folders):
+    """(file, folder, command) for each entry of the build folders' compile databases, the command
+    without what it names as its outputs and its source."""
+    for folder in build_folders:
+        database = root / folder / "compile_commands.json"
+        for entry in json.loads(database.read_text()):
+            file = Path(os.path.realpath(Path(entry["directory"], entry["file"])))
+            arguments = entry.get("arguments") or shlex.split(entry["command"])
+            yield file, entry["directory"], tuple(preprocessing(arguments, entry["directory"], file))
+
+
+def preprocessing(arguments, folder, source):
+    """A compile command without its outputs and its source, to which a file to read can be added."""
+    command, skip = [], False
+    for argument in arguments:
+        if skip or argument in DROPPED_OPTIONS:
+            skip = False
+        elif argument in OUTPUT_OPTIONS:
+            skip = True
+        elif argument.startswith("-") or Path(os.path.realpath(Path(folder, argument))) != source:
+            command.append(argument)
+    return command
+
+
+def reads(file, folder, command):
+    """(includer, included) for each include that the compiler follows when it preprocesses `file`
+    as the main file, and its first error, if any."""
+    command = [*command, "-E", "-H", "-w", "-o", os.devnull, "-x", "c++", str(file)]
+    result = subprocess.run(command, cwd=folder, capture_output=True, text=True)
+    stack, edges = [file], []
+    for dots, name in READ.findall(result.stderr):
+        del stack[len(dots) :]
+        stack.append(real_path(folder, name))
+        edges.append((stack[-2], stack[-1]))
+    errors = [line for line in result.stderr.splitlines() if "error: " in line]
+    return edges, (errors or ["the compiler failed"])[0] if result.returncode else None
+
+
+@functools.cache
+def real_path(folder, name):
+    """The file that a name stands for; the units name the same headers many times."""
+    return Path(os.path.realpath(Path(folder, name)))
+
+
+def in_parallel(work, jobs):
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        return list(pool.map(lambda job: work(*job), jobs))
+
+
+def ours(path, root):
+    return path.is_relative_to(root) and not path.is_relative_to(root / "build")
+
+
+def includes_written(path):
+    """How many includes a file could hold at most: each directive spells the word, which no macro
+    can make, and a splice is the only thing that can part it."""
+    return len(re.findall("include", re.sub(r"\\\r?\n", "", path.read_text(errors="replace"))))
+
+
+def read_all(root, build_folders):
+    """The includes that the compiler follows, the files that the units compile, those that they
+    read with the command of the first unit that reads each, and the units that fail, with why."""
+    jobs = sorted(set(units(root, build_folders)))
+    compiled = {file for file, _, _ in jobs}
+    results = in_parallel(reads, jobs)
+    headers, followed = {}, Counter()
+    for (_, folder, command), (read, _) in zip(jobs, results):
+        for includer, count in Counter(includer for includer, _ in set(read)).items():
+            followed[includer] = max(followed[includer], count)
+        for _, included in read:
+            if ours(included, root) and included not in compiled:
+                headers.setdefault(included, (included, folder, command))
+    # A header of which no unit followed as many includes as it spells is read again alone.
+    again = [job for header, job in headers.items() if followed[header] < includes_written(header)]
+    edges = {edge for read, _ in results + in_parallel(reads, again) for edge in read}
+    return edges, compiled, headers, [(file, error) for (file, _, _), (_, error) in zip(jobs, results) if error]
+
+
+def tree_files(root):
+    """The C++ files of the tree, outside the build folders and hidden ones."""
     for folder, subfolders, files in os.walk(root):
-        if Path(folder) == root:
-            subfolders[:] = [name for name in subfolders if name != "build" and name[0] != "."]
-        subfolders.sort()
+        subfolders[:] = sorted(
+            name for name in subfolders if name[0] != "." and not (Path(folder) == root and name == "build")
+        )
         for name in sorted(files):
-            if name == "CMakeLists.txt" or name.endswith(".cmake"):
+            if Path(name).suffix in CPP_SUFFIXES:
                 yield Path(folder, name)
-
-
-def include_folders(root):
-    """The project's folders that any target searches, in the order that the CMake files give them.
-
-    Every target is taken to search them all: that finds every file that one of them could reach.
-    """
-    folders = []
-    for cmake in cmake_files(root):
-        for arguments in INCLUDE_DIRECTORIES.findall(cmake.read_text(errors="replace")):
-            for word in arguments.split()[1:]:
-                word = word.replace("${PROJECT_SOURCE_DIR}", str(root))
-                word = word.replace("${CMAKE_CURRENT_SOURCE_DIR}", str(cmake.parent))
-                if word in CMAKE_WORDS or "$" in word:
-                    continue
-                folder = Path(os.path.normpath(cmake.parent / word))
-                if folder.is_relative_to(root) and folder not in folders:
-                    folders.append(folder)
-    return folders
-
-
-def resolve(include, quoted, path, folders):
-    """The file that the compiler reads for an include in `path`, or None."""
-    for folder in ([path.parent] if quoted else []) + folders:
-        candidate = os.path.join(folder, include)
-        if os.path.isfile(candidate):
-            return Path(os.path.realpath(candidate))
-    return None
-
-
-def code_of(path):
-    """The text of a source as the compiler's preprocessor reads it."""
-    text = re.sub(r"\\\r?\n", "", path.read_text(errors="replace"))
-    return WORDS.sub(lambda word: " " if word[2] else word[0], text)
-
-
-def macros_of(codes):
-    """The file names that the project's macros stand for: {"NAME": ("src/core/Audio.h", False)}."""
-    return {name: (value[1:-1], value[0] == '"') for code in codes for name, value in DEFINE.findall(code)}
 
 
 def place_of(path, root):
@@ -99,44 +144,48 @@ def place_of(path, root):
     return parts[0], parts[1] if parts[0] == "src" and len(parts) > 2 else None
 
 
-def faults_of(path, code, root, folders, macros):
-    relative = path.relative_to(root)
+def misplaced(path, root):
+    """Why the order cannot place a file, or None."""
     top, own = place_of(path, root)
-    for quoted, angled, macro in INCLUDE.findall(code):
-        # A macro that none of our files defines is a library's.
-        include, is_quoted = macros.get(macro, ("", False)) if macro else (quoted or angled, bool(quoted))
-        target = resolve(include, is_quoted, path, folders) if include else None
-        if target is None or not target.is_relative_to(root):
-            continue
-        their_top, theirs = place_of(target, root)
-        if their_top != top and their_top not in MAY_INCLUDE[top]:
-            yield f"{relative} includes {include}: {top} may not depend on {their_top}"
-        elif (
-            path.suffix == ".h"
-            and own in SRC_ORDER
-            and theirs in SRC_ORDER
-            and SRC_ORDER.index(theirs) > SRC_ORDER.index(own)
-        ):
-            yield f"{relative} includes {include}: a header of {own} may not include one of {theirs}"
+    if top not in MAY_INCLUDE:
+        return f"the order of the folders does not list {top}"
+    if top == "src" and own not in SRC_ORDER:
+        return f"the order of the folders of src does not list {own or 'its own root'}"
+    return None
 
 
-def faults(root):
+def fault_of(includer, included, root, headers):
+    """What is wrong with one include between two files that the order places, or None. `headers`
+    are the files that some file includes."""
+    top, own = place_of(includer, root)
+    their_top, theirs = place_of(included, root)
+    name = f"{includer.relative_to(root)} includes {included.relative_to(root)}"
+    if their_top != top and their_top not in MAY_INCLUDE[top]:
+        return f"{name}: {top} may not depend on {their_top}"
+    if includer in headers and top == their_top == "src" and SRC_ORDER.index(theirs) > SRC_ORDER.index(own):
+        return f"{name}: a header of {own} may not include one of {theirs}"
+    return None
+
+
+def faults(root, build_folders=BUILD_FOLDERS):
     root = Path(os.path.realpath(root))
-    folders = include_folders(root)
-    codes = {
-        path: code_of(path)
-        for top in [*MAY_INCLUDE, "tests"]
-        for path in sorted((root / top).rglob("*"))
-        if path.suffix in SOURCES and path.is_file()
-    }
-    macros = macros_of(codes.values())
-    for path, code in codes.items():
-        if place_of(path, root)[0] in MAY_INCLUDE:
-            yield from faults_of(path, code, root, folders, macros)
+    edges, compiled, headers, failures = read_all(root, build_folders)
+    found = [f"{file.relative_to(root) if ours(file, root) else file} does not compile: {why}" for file, why in failures]
+    for file in tree_files(root):
+        if misplaced(file, root):
+            found.append(f"{file.relative_to(root)}: {misplaced(file, root)}")
+        elif file not in compiled and file not in headers:
+            found.append(f"{file.relative_to(root)} is compiled by no target, so what it reads is not known")
+    placed = lambda file: ours(file, root) and not misplaced(file, root)
+    included = {file for _, file in edges}
+    for includer, file in edges:
+        if placed(includer) and placed(file):
+            found.append(fault_of(includer, file, root, included))
+    return sorted(set(fault for fault in found if fault))
 
 
 def main(arguments):
-    found = list(faults(Path(arguments[0] if arguments else ".")))
+    found = faults(Path(arguments[0] if arguments else "."))
     for fault in found:
         print(fault)
     return 1 if found else 0
