@@ -292,6 +292,23 @@ TEST_F(Home, NewSongsWaitUntilTheQuitDialogOverTheCollectionIsClosed) {
     });
 }
 
+TEST_F(Home, ADaysSignInWaitsUntilTheQuitDialogOverTheCollectionIsClosed) {
+    // Signed in on the evening before: the run ends on the next day.
+    setNow("2024-02-14T23:59:50");
+    beReturningPlayer();
+    launch([this] {
+        earnAStarAndComeHome();
+        ASSERT_TRUE(find("CollectStarsDialog"));
+        pressBack();
+        wait(3);
+        EXPECT_FALSE(find("SignInDialog")) << "the player who asked to quit is answered first";
+        EXPECT_TRUE(find("quit"));
+        tap(localized("dialog_quit_no"));
+        waitUntilGone("quit");
+        waitFor("SignInDialog");
+    });
+}
+
 TEST_F(Home, TheEventButtonBelongsToTheSongListAndMarksAnEarnedBox) {
     beReturningPlayer();
     const std::string timeLeft = "home_tab_img_time_bg.png";
