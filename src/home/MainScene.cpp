@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kBackground = ResourceHandler::kHomeBackground;
 constexpr const char* kShowLevelUp = "showLevelUp";
+constexpr const char* kShowSignIn = "showSignIn";
 
 /// The dialog or screen that lies over all others, if one is open.
 Node* topmostCover(const Node& scene) {
@@ -175,22 +176,30 @@ void MainScene::onStarsCollected() {
     notifications().post(msg::kUpdateStars);
 }
 
-// A player who asked to quit is answered first: the new songs wait until the quit dialog is closed.
 void MainScene::showLevelUp() {
-    if (!childNamed(dialogs::kQuit)) {
-        unschedule(kShowLevelUp);
+    afterQuitDialog(kShowLevelUp, [] {
         const int level = SongDataManager::shared()->getCurLevelStars();
-        return showDialog(UnlockSongsDialog::create(level), dialogs::kLevelUp,
-                          zorder::kSceneDialog);
+        showDialog(UnlockSongsDialog::create(level), dialogs::kLevelUp, zorder::kSceneDialog);
+    });
+}
+
+// A player who asked to quit is answered first: what comes after waits until the quit dialog is
+// closed.
+void MainScene::afterQuitDialog(const char* key, const std::function<void()>& show) {
+    if (!childNamed(dialogs::kQuit)) {
+        unschedule(key);
+        return show();
     }
-    scheduleEachTick(kShowLevelUp, [this](float) { showLevelUp(); });
+    scheduleEachTick(key, [this, key, show](float) { afterQuitDialog(key, show); });
 }
 
 void MainScene::onSignIn() {
-    if (SignInManager::getInstance()->hasSignInToday()) return;
-    auto* dialog = make<SignInDialog>();
-    dialog->setConfirmCallback(onSignInConfirmCallback);
-    showDialog(dialog, dialogs::kSignIn);
+    afterQuitDialog(kShowSignIn, [] {
+        if (SignInManager::getInstance()->hasSignInToday()) return;
+        auto* dialog = make<SignInDialog>();
+        dialog->setConfirmCallback(onSignInConfirmCallback);
+        showDialog(dialog, dialogs::kSignIn);
+    });
 }
 
 void MainScene::onSignInConfirmCallback(BaseDialog* dialog) {

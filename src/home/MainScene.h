@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "base/BasicScene.h"
 #include "home/HomeTab.h"
@@ -38,6 +39,8 @@ private:
     static void onSignInConfirmCallback(BaseDialog* dialog);
     void onStarsCollected();
     void showLevelUp();
+    /// Shows at once, or once the quit dialog that is open has been closed.
+    void afterQuitDialog(const char* key, const std::function<void()>& show);
 
     std::array<engine::Node*, HomeTab::kTabCount> m_layers{};
 };

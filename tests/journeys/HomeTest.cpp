@@ -58,6 +58,20 @@ protected:
         tap("Btn_Home");
         waitForScene("MainScene");
     }
+
+    /// Asks to quit over the star collection, and sees `next` come only once that is declined.
+    void comeHomeAndQuitBefore(const char* next) {
+        earnAStarAndComeHome();
+        ASSERT_TRUE(find("CollectStarsDialog"));
+        pressBack();
+        waitUntilGone("CollectStarsDialog");
+        wait(3);
+        EXPECT_FALSE(find(next)) << "the player who asked to quit is answered first";
+        EXPECT_TRUE(find("quit"));
+        tap(localized("dialog_quit_no"));
+        waitUntilGone("quit");
+        waitFor(next);
+    }
 };
 
 TEST_F(Home, ATabIsChosenByATouchThatStaysOnIt) {
@@ -278,18 +292,14 @@ TEST_F(Home, TheBackKeyOverTheStarCollectionOpensTheQuitDialogOverIt) {
 TEST_F(Home, NewSongsWaitUntilTheQuitDialogOverTheCollectionIsClosed) {
     beReturningPlayer();
     launch([] { earnStars(songs().getNextLevelStars() - 1); });
-    launch([this] {
-        earnAStarAndComeHome();
-        ASSERT_TRUE(find("CollectStarsDialog"));
-        pressBack();
-        waitUntilGone("CollectStarsDialog");
-        wait(3);
-        EXPECT_FALSE(find("levelup")) << "the player who asked to quit is answered first";
-        EXPECT_TRUE(find("quit"));
-        tap(localized("dialog_quit_no"));
-        waitUntilGone("quit");
-        waitFor("levelup");
-    });
+    launch([this] { comeHomeAndQuitBefore("levelup"); });
+}
+
+TEST_F(Home, ADaysSignInWaitsUntilTheQuitDialogOverTheCollectionIsClosed) {
+    // Signed in on the evening before: the run ends on the next day.
+    setNow("2024-02-14T23:59:50");
+    beReturningPlayer();
+    launch([this] { comeHomeAndQuitBefore("SignInDialog"); });
 }
 
 TEST_F(Home, TheEventButtonBelongsToTheSongListAndMarksAnEarnedBox) {
